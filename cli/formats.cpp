@@ -1,0 +1,144 @@
+#include "cli/formats.h"
+
+#include "app/settings/settings_catalogue.h"
+#include "input/mltext.h"
+#include "input/utf8.h"
+#include "richtext/progress.h"
+#include "richtext/rtf.h"
+#include "unicode/ml_to_unicode.h"
+#include "unicode/unicode_page.h"
+#include "unicode/unicode_to_ml.h"
+
+namespace pexira::cli {
+namespace {
+
+RichText readRtfDocument(std::string_view bytes, const ConvertOptions& options) {
+    if (!looksLikeRtf(bytes)) throw InputError("the input is not RTF (it does not start with {\\rtf)");
+    return readRtf(bytes, options.english);
+}
+
+std::string writeRtfDocument(const RichText& document, const ConvertOptions&, Notes&) { return writeRtf(document); }
+
+RichText readMltt(std::string_view bytes, const ConvertOptions& options) {
+    return RichText::plain(textOfBytes(bytes), options.malayalam);
+}
+
+std::string writeMltt(const RichText& document, const ConvertOptions&, Notes& notes) {
+    std::size_t replaced = 0;
+    std::string bytes = bytesOfText(document.text(), &replaced);
+    if (replaced > 0) {
+        notes.lines.push_back(std::to_string(replaced) +
+                              " character(s) without a Windows-1252 byte were written as \"?\"");
+    }
+    return bytes;
+}
+
+RichText readUtf8Text(std::string_view bytes, const ConvertOptions& options) {
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    std::optional<std::u16string> text = decodeUtf8(bytes);
+    if (!text) throw InputError("the input is not valid UTF-8");
+    return RichText::plain(*text, options.english);
+}
+
+std::string writeUtf8Text(const RichText& document, const ConvertOptions&, Notes&) {
+    std::u16string text;
+    text.reserve(document.size());
+    for (char16_t c : document.text()) {
+        if (c != u'\r') text += c;
+    }
+    return encodeUtf8(text);
+}
+
+// The Unicode text of a document: viramas tidied, the runs whose font name
+// begins with "ML-" converted, the rest copied, CR LF breaks, one CR LF added.
+std::u16string unicodeTextOf(const RichText& document, const ConvertOptions& options) {
+    std::optional<RichText> tidied;
+    if (hasViramasToTidy(document)) {
+        tidied = document;
+        tidyViramas(*tidied);
+    }
+    SilentProgress progress(std::chrono::milliseconds(50));
+    const std::optional<std::u16string> text =
+        convertMlToUnicode(tidied ? *tidied : document, 0, 0, MlToUnicodeOptions{options.atomicChillu}, progress);
+    if (!text) throw InputError("the conversion was cancelled");
+    return *text;
+}
+
+std::string writeUnicode(const RichText& document, const ConvertOptions& options, Notes&) {
+    return encodeUtf8(unicodeTextOf(document, options));
+}
+
+std::string writeHtml(const RichText& document, const ConvertOptions& options, Notes&) {
+    return unicodeHtmlPage(unicodeTextOf(document, options), options.unicodeFont);
+}
+
+// Unicode text as ML-TT glyphs in the Malayalam and English fonts, without
+// the line break the conversion puts in front.
+RichText glyphsOfUnicode(std::u16string_view text, const ConvertOptions& options) {
+    UnicodeToMlOptions fonts{options.malayalam, options.english};
+    fonts.english.fontName = options.unicodeEnglishFont;
+    SilentProgress progress(std::chrono::milliseconds(50));
+    RichText glyphs = convertUnicodeToMl(text, fonts, progress).text;
+    const std::size_t firstBreak = glyphs.text().find(u"\r\n");
+    if (firstBreak != std::u16string::npos) glyphs.erase(firstBreak, 2);
+    return glyphs;
+}
+
+RichText readUnicode(std::string_view bytes, const ConvertOptions& options) {
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    const std::optional<std::u16string> text = decodeUtf8(bytes);
+    if (!text) throw InputError("the input is not valid UTF-8");
+    return glyphsOfUnicode(*text, options);
+}
+
+// The bytes as 8-bit text with "%" escapes of UTF-8; the result is plain
+// text in the Malayalam font.
+RichText readUtf8Escaped(std::string_view bytes, const ConvertOptions& options) {
+    const std::optional<std::u16string> text = decodeUtf8Text(textOfBytes(bytes));
+    if (!text) throw InputError("the input is not valid UTF-8 once its % escapes are decoded");
+    return RichText::plain(glyphsOfUnicode(*text, options).text(), options.malayalam);
+}
+
+CharFormat defaultFont(const settings::Setting& name, const settings::Setting& size) {
+    CharFormat f;
+    f.fontName = settings::defaultValue(name).toStdU16String();
+    f.pointSize = settings::leadingNumber(settings::defaultValue(size));
+    return f;
+}
+
+}  // namespace
+
+ConvertOptions defaultConvertOptions() {
+    ConvertOptions options;
+    options.malayalam = defaultFont(settings::keys::Font, settings::keys::FontSize);
+    options.english = defaultFont(settings::keys::FontE, settings::keys::FontSizeE);
+    options.unicodeFont = settings::defaultValue(settings::keys::UnicodeFont).toStdU16String();
+    return options;
+}
+
+const std::vector<Format>& formats() {
+    static const std::vector<Format> table = {
+        {"rtf", "Rich Text Format document", readRtfDocument, writeRtfDocument},
+        {"mltt", "raw ML-TT bytes, one Malayalam run in, the plain text's bytes out (CR LF breaks)", readMltt,
+         writeMltt},
+        {"text", "UTF-8 plain text, one English run in, the plain text out (LF breaks)", readUtf8Text,
+         writeUtf8Text},
+        {"unicode",
+         "UTF-8 Unicode Malayalam: in, ML-TT glyphs in the Malayalam and English fonts; out, the runs in ML- fonts "
+         "converted (CR LF breaks, --atomic-chillu)",
+         readUnicode, writeUnicode},
+        {"html", "the Unicode text as a UTF-8 HTML page (--atomic-chillu, --unicode-font NAME)", nullptr, writeHtml},
+        {"utf8-escaped", "UTF-8 bytes with % escapes, as pasted 8-bit text; plain text in the Malayalam font",
+         readUtf8Escaped, nullptr},
+    };
+    return table;
+}
+
+const Format* findFormat(std::string_view name) {
+    for (const Format& f : formats()) {
+        if (f.name == name) return &f;
+    }
+    return nullptr;
+}
+
+}  // namespace pexira::cli

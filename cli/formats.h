@@ -1,0 +1,52 @@
+// The file formats pexira-cli converts between: a table of readers and writers.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "richtext/richtext.h"
+
+namespace pexira::cli {
+
+// Input that cannot be converted (exit status 1).
+struct InputError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Fonts given to text that arrives without any, and the choices of the
+// Unicode formats.
+struct ConvertOptions {
+    CharFormat malayalam;
+    CharFormat english;
+    // The English font of text read from Unicode (at the size of `english`).
+    std::u16string unicodeEnglishFont = u"Arial";
+    // Unicode output: chillus as the atomic characters U+0D7A-U+0D7E.
+    bool atomicChillu = false;
+    // The font face of the HTML page.
+    std::u16string unicodeFont;
+};
+
+// The fonts of the settings catalogue's defaults (never the user's settings).
+ConvertOptions defaultConvertOptions();
+
+// What a writer wants the user to know besides its output.
+struct Notes {
+    std::vector<std::string> lines;
+};
+
+using FormatReader = RichText (*)(std::string_view bytes, const ConvertOptions& options);
+using FormatWriter = std::string (*)(const RichText& document, const ConvertOptions& options, Notes& notes);
+
+struct Format {
+    std::string_view name;
+    std::string_view description;
+    FormatReader read;    // null when the format is output only
+    FormatWriter write;   // null when the format is input only
+};
+
+const std::vector<Format>& formats();
+const Format* findFormat(std::string_view name);
+
+}  // namespace pexira::cli

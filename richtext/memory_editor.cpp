@@ -1,0 +1,83 @@
+#include "richtext/memory_editor.h"
+
+#include <algorithm>
+
+namespace pexira {
+
+std::u16string MemoryEditor::textRange(std::size_t pos, std::size_t len) const {
+    const std::u16string& text = doc_.text();
+    if (pos >= text.size()) return {};
+    return text.substr(pos, len);
+}
+
+void MemoryEditor::recordChange() {
+    if (stepDepth_ > 0) {
+        if (stepRecorded_) return;
+        stepRecorded_ = true;
+    }
+    if (undo_.size() == kUndoDepth) undo_.erase(undo_.begin());
+    undo_.push_back({doc_, selStart_, selLen_});
+}
+
+void MemoryEditor::replaceRange(std::size_t pos, std::size_t len, const RichText& with) {
+    recordChange();
+    pos = doc_.snap(pos);
+    doc_.replace(pos, len, with);
+    selStart_ = pos + with.size();
+    selLen_ = 0;
+    pending_.reset();
+}
+
+CharFormat MemoryEditor::formatAt(std::size_t pos) const {
+    return doc_.empty() ? base_.format() : doc_.formatAt(pos);
+}
+
+void MemoryEditor::applyFormat(std::size_t pos, std::size_t len, const FormatChange& change) {
+    recordChange();
+    doc_.applyFormat(pos, len, change);
+}
+
+void MemoryEditor::setAlignment(std::size_t pos, std::size_t len, Alignment alignment) {
+    recordChange();
+    doc_.setAlignment(pos, len, alignment);
+}
+
+void MemoryEditor::setSelection(std::size_t start, std::size_t len) {
+    const std::size_t s = doc_.snap(std::min(start, doc_.size()));
+    const std::size_t e = doc_.snap(s + std::min(len, doc_.size() - s));
+    if (s != selStart_ || e - s != selLen_) pending_.reset();
+    selStart_ = s;
+    selLen_ = e - s;
+}
+
+CharFormat MemoryEditor::insertionFormat() const {
+    if (pending_) return *pending_;
+    if (selStart_ > 0) return doc_.formatAt(selStart_ - 1);
+    return base_.format();
+}
+
+void MemoryEditor::changeInsertionFormat(const FormatChange& change) {
+    CharFormat f = insertionFormat();
+    change.applyTo(f);
+    pending_ = f;
+}
+
+void MemoryEditor::beginUndoStep() {
+    if (stepDepth_++ == 0) stepRecorded_ = false;
+}
+
+void MemoryEditor::endUndoStep() {
+    if (stepDepth_ > 0) --stepDepth_;
+}
+
+void MemoryEditor::undo() {
+    if (undo_.empty()) return;
+    Snapshot s = std::move(undo_.back());
+    undo_.pop_back();
+    doc_ = std::move(s.doc);
+    selStart_ = s.selStart;
+    selLen_ = s.selLen;
+    pending_.reset();
+}
+
+}  // namespace pexira

@@ -1,0 +1,57 @@
+// pexira-cli: the engines of the word processor for scripts and batch work.
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "cli/convert_command.h"
+#include "cli/formats.h"
+#include "cli/options.h"
+#include "cli/type_command.h"
+
+namespace {
+
+const char* const kUsage =
+    "usage: pexira-cli formats\n"
+    "       pexira-cli convert --from FORMAT --to FORMAT [-o OUT] [IN]\n"
+    "                          [--ml-font NAME] [--ml-size POINTS] [--en-font NAME] [--en-size POINTS]\n"
+    "       pexira-cli type --layout LAYOUT [--hyphenation on|off] [--raw | --rtf] [--] KEYS\n"
+    "Reads IN (or standard input) and writes OUT (or standard output) only when the conversion succeeds.\n";
+
+int listFormats(const std::vector<std::string>& args) {
+    if (!args.empty()) throw pexira::cli::UsageError("formats takes no arguments");
+    for (const pexira::cli::Format& f : pexira::cli::formats()) {
+        const char* direction = f.read && f.write ? "both" : f.read ? "in" : "out";
+        std::printf("%.*s\t%s\t%.*s\n", int(f.name.size()), f.name.data(), direction, int(f.description.size()),
+                    f.description.data());
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> all(argv + 1, argv + argc);
+    try {
+        if (all.empty()) throw pexira::cli::UsageError("no command given");
+        const std::string& command = all[0];
+        const std::vector<std::string> rest(all.begin() + 1, all.end());
+        if (command == "-h" || command == "--help" || command == "help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (command == "formats") return listFormats(rest);
+        if (command == "convert") return pexira::cli::runConvert(rest, pexira::cli::defaultConvertOptions());
+        if (command == "type") return pexira::cli::runType(rest, pexira::cli::defaultConvertOptions());
+        throw pexira::cli::UsageError("unknown command \"" + command + "\"");
+    } catch (const pexira::cli::UsageError& e) {
+        std::fprintf(stderr, "pexira-cli: %s\n%s", e.what(), kUsage);
+        return 2;
+    } catch (const pexira::cli::InputError& e) {
+        std::fprintf(stderr, "pexira-cli: %s\n", e.what());
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "pexira-cli: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,32 @@
+#include "app/dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace pexira {
+
+void QtDialogs::information(const QString& text, const QString& title) {
+    QMessageBox::information(parent_, title, text);
+}
+
+void QtDialogs::warning(const QString& title, const QString& text) { QMessageBox::warning(parent_, title, text); }
+
+Dialogs::Answer QtDialogs::askYesNoCancel(const QString& text) {
+    const auto button = QMessageBox::question(parent_, QStringLiteral("Pexira!"), text,
+                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (button == QMessageBox::Yes) return Answer::Yes;
+    if (button == QMessageBox::No) return Answer::No;
+    return Answer::Cancel;
+}
+
+QString QtDialogs::openFileName(const QString& caption, const QString& filter) {
+    return QFileDialog::getOpenFileName(parent_, caption, QString(), filter);
+}
+
+QString QtDialogs::saveFileName(const QString& caption, const QString& filter) {
+    // The caller asks its own overwrite question once the extension is added.
+    return QFileDialog::getSaveFileName(parent_, caption, QString(), filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
+}  // namespace pexira

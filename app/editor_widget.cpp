@@ -1,0 +1,95 @@
+#include "app/editor_widget.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+
+#include "app/qt_document.h"
+#include "app/qt_keys.h"
+#include "input/input_engine.h"
+
+namespace pexira {
+namespace {
+
+// Keys the editor moves the caret or deletes with on its own.
+bool isEditingKey(const QKeyEvent& e) {
+    switch (e.key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return !(e.modifiers() & Qt::AltModifier);
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+EditorWidget::EditorWidget(QWidget* parent) : QTextEdit(parent) {
+    setAcceptRichText(false);
+    setUndoRedoEnabled(true);
+}
+
+bool EditorWidget::event(QEvent* e) {
+    // Exactly one command runs per key: the editor claims the keys the engine
+    // consumes and the keys that type; every other key is left to the menus.
+    if (e->type() == QEvent::ShortcutOverride && engine_) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        const bool typing = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !key->text().isEmpty() &&
+                            key->key() != Qt::Key_Delete && key->key() != Qt::Key_Escape;
+        if (engine_->consumes(keyStrokeOf(*key)) || typing) {
+            e->accept();
+        } else {
+            e->ignore();
+        }
+        return true;
+    }
+    return QTextEdit::event(e);
+}
+
+void EditorWidget::keyPressEvent(QKeyEvent* e) {
+    if (!engine_ || isReadOnly()) {
+        QTextEdit::keyPressEvent(e);
+        return;
+    }
+    if (engine_->keyDown(keyStrokeOf(*e))) {
+        e->accept();
+        return;
+    }
+    const bool asKeyboardGives = engine_->layout() == KeyboardLayout::Panchami;
+    if (const std::optional<char16_t> c = typedCharacter(*e, asKeyboardGives)) {
+        if (*c != 0x7F) {
+            engine_->keyPress(*c);
+            e->accept();
+            return;
+        }
+    }
+    if (isEditingKey(*e)) QTextEdit::keyPressEvent(e);
+}
+
+void EditorWidget::keyReleaseEvent(QKeyEvent* e) {
+    if (engine_ && !e->isAutoRepeat()) engine_->keyUp();
+    QTextEdit::keyReleaseEvent(e);
+}
+
+QMimeData* EditorWidget::createMimeDataFromSelection() const {
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdU16String(fromQtText(textCursor().selectedText())));
+    return data;
+}
+
+bool EditorWidget::canInsertFromMimeData(const QMimeData* source) const { return source->hasText(); }
+
+void EditorWidget::insertFromMimeData(const QMimeData* source) {
+    if (!source->hasText()) return;
+    QString text = source->text();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar(u'\r'), QChar(u'\n'));
+    textCursor().insertText(toQtText(text.toStdU16String()));
+    if (changed_) changed_();
+}
+
+}  // namespace pexira

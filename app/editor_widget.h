@@ -1,0 +1,36 @@
+// The document editor on screen: a QTextEdit whose keys go through the typing
+// engine and whose own clipboard, drag and drop paths move plain text only.
+#pragma once
+
+#include <QTextEdit>
+
+#include <functional>
+
+namespace pexira {
+
+class InputEngine;
+
+class EditorWidget : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit EditorWidget(QWidget* parent = nullptr);
+
+    // Keys go to the engine once it is set.
+    void setEngine(InputEngine* engine) { engine_ = engine; }
+    // Called when a drop or a middle-click paste changed the document.
+    void setChangeHandler(std::function<void()> handler) { changed_ = std::move(handler); }
+
+protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    QMimeData* createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    InputEngine* engine_ = nullptr;
+    std::function<void()> changed_;
+};
+
+}  // namespace pexira

@@ -1,0 +1,127 @@
+// The main window: the editor, the translation pane, the status bar, the
+// menu bar and the timers, and what the typing engine asks of the window.
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/dialogs.h"
+#include "app/document_state.h"
+#include "app/qt_editor.h"
+#include "input/input_engine.h"
+#include "richtext/progress.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QTextEdit;
+class QBoxLayout;
+
+namespace pexira {
+
+
+class EditorWidget;
+class SettingsStore;
+class StatusFields;
+class WindowProgress;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    enum class Arrangement { None, Horizontal, Vertical };
+
+    // `dialogs` answers every question the window asks; the real message
+    // boxes when none is given.
+    explicit MainWindow(SettingsStore& settings, std::unique_ptr<Dialogs> dialogs = nullptr);
+    ~MainWindow() override;
+
+    // The load sequence: settings, fonts, timers, menu ticks, an empty
+    // document, the keyboard layout and Malayalam mode.
+    void load();
+
+    // Opens the document named on the command line. A file that cannot be
+    // read is reported and the document stays new.
+    void openCommandLineDocument(const QString& path);
+
+    // The work of the status and menu refresh timer.
+    void refresh();
+
+    void setArrangement(Arrangement arrangement);
+    Arrangement arrangement() const { return arrangement_; }
+
+    QtEditor& editor() { return *editor_; }
+    EditorWidget& editorWidget() { return *rtb_; }
+    InputEngine& engine() { return *engine_; }
+    DocumentState& document() { return document_; }
+    StatusFields& statusFields() { return *status_; }
+    Progress& progress();
+    Dialogs& dialogs() { return *dialogs_; }
+    SettingsStore& settings() { return settings_; }
+    // A menu entry by its id (see menu_table.cpp); null for an unknown id.
+    QAction* action(std::string_view id) const;
+    QTimer& autoBackupTimer() { return timer2_; }
+    QTimer& autoSaveTimer() { return timer3_; }
+
+    // Binds a command to a menu entry and marks its feature as built: only
+    // built entries are ever enabled.
+    void bind(std::string_view id, std::function<void()> command);
+    bool isBuilt(std::string_view id) const { return commands_.count(std::string(id)) > 0; }
+
+    // Asked when the window closes or the session ends: the save question of
+    // a modified document. Returns false to stay open.
+    void setCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class Shell;
+
+    void buildMenus();
+    void trigger(std::string_view id);
+    void bindWindowCommands();
+    void setEnabledIfBuilt(std::string_view id, bool enabled);
+    void setCaption(const QString& label);
+    void applyModeFont(bool malayalam);
+    void toggleAlwaysOnTop();
+    void chooseArrangement(Arrangement arrangement);
+    void updateLineCount();
+
+    SettingsStore& settings_;
+    std::unique_ptr<Dialogs> dialogs_;
+    DocumentState document_;
+
+    EditorWidget* rtb_;
+    QGroupBox* frame1_;
+    QTextEdit* rtbEnglish_;
+    QLabel* lblMeaning_;
+    StatusFields* status_;
+    QBoxLayout* panes_;
+
+    std::unique_ptr<QtEditor> editor_;
+    std::unique_ptr<Shell> shell_;
+    std::unique_ptr<InputEngine> engine_;
+    std::unique_ptr<WindowProgress> progress_;
+
+    std::map<std::string, QAction*, std::less<>> actions_;
+    std::map<std::string, QMenu*, std::less<>> menus_;
+    std::map<std::string, std::function<void()>, std::less<>> commands_;
+    std::function<bool()> closeGuard_;
+
+    QTimer timer1_;
+    QTimer timer2_;
+    QTimer timer3_;
+    Arrangement arrangement_ = Arrangement::None;
+    bool monoPasteFlag_ = false;
+    bool closeAfterBusy_ = false;
+};
+
+}  // namespace pexira

@@ -1,0 +1,70 @@
+#include "app/startup.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QMessageBox>
+
+#include "app/main_window.h"
+#include "app/program_folder.h"
+#include "app/settings/qsettings_store.h"
+#include "app/settings/settings_catalogue.h"
+#include "app/single_instance.h"
+#include "app/splash_window.h"
+
+namespace pexira {
+namespace {
+
+// The document path of the command line: the arguments left after Qt's own
+// options, joined by spaces, without double quotes.
+QString commandLineDocument() {
+    return QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')).remove(QLatin1Char('"')).trimmed();
+}
+
+}  // namespace
+
+int runProgram(QApplication& app) {
+    QSettingsStore settings;
+
+    auto* splash = new SplashWindow;
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->show();
+
+    // The display font ships beside the program; without it Malayalam text
+    // cannot be shown at all.
+    const QString font = shippedFile(QStringLiteral("comdlg.ocx"));
+    if (font.isEmpty() || QFontDatabase::addApplicationFont(font) < 0) {
+        splash->dismiss();
+        QMessageBox::warning(nullptr, QStringLiteral("Terminating"),
+                             QStringLiteral("One important file is missing!\r\n"
+                                            "Please reinstall Pexira! or ask your system administrator\r\n"
+                                            "for technical support."));
+        return 1;
+    }
+
+    const QString document = commandLineDocument();
+    SingleInstance instance;
+    if (document.isEmpty() && settings::singleInstanceOnly(settings) && instance.anotherIsRunning()) {
+        splash->dismiss();
+        return 0;
+    }
+
+    MainWindow window(settings);
+    window.load();
+    if (!document.isEmpty()) window.openCommandLineDocument(QFileInfo(document).absoluteFilePath());
+
+    instance.listen();
+    QObject::connect(&instance, &SingleInstance::activationRequested, &window, [&window] {
+        window.showNormal();
+        window.raise();
+        window.activateWindow();
+    });
+
+    QObject::connect(splash, &SplashWindow::dismissed, &window, [&window] {
+        window.show();
+        window.activateWindow();
+    });
+    return app.exec();
+}
+
+}  // namespace pexira

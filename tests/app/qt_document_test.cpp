@@ -1,0 +1,59 @@
+#include "app/qt_document.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace pexira {
+namespace {
+
+class QtDocument : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "app_test";
+        static char* argv[] = {name, nullptr};
+        if (!QGuiApplication::instance()) app = new QGuiApplication(argc, argv);
+    }
+    static inline QGuiApplication* app = nullptr;
+};
+
+TEST_F(QtDocument, RunsParagraphsAndLineBreaksArriveAsQtFormats) {
+    const CharFormat ml{u"ML-Pexira", 12.0, false, false, false, false, 0};
+    const CharFormat en{u"Times New Roman", 10.5, true, true, true, true, 0x112233};
+    RichText text;
+    text.append(u"I\u00AD", ml);
+    text.append(u"word", en);
+    text.appendBreak(BreakKind::Line, en);
+    text.append(u"second", en);
+    text.appendBreak(BreakKind::Paragraph, en);
+    text.append(u"third", ml);
+    text.setAlignment(0, 0, Alignment::Center);
+    text.setLastParagraphAlignment(Alignment::Right);
+
+    QTextDocument doc;
+    fillQtDocument(doc, text);
+    ASSERT_EQ(doc.blockCount(), 2);
+    const QTextBlock first = doc.firstBlock();
+    EXPECT_EQ(first.text(), QString::fromStdU16String(u"I\uF0ADword\u2028second"));
+    EXPECT_EQ(first.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(first.next().text(), "third");
+    EXPECT_EQ(first.next().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+
+    auto it = first.begin();
+    const QTextCharFormat mlFormat = it.fragment().charFormat();
+    EXPECT_EQ(mlFormat.fontFamilies().toStringList().value(0), "ML-Pexira");
+    EXPECT_EQ(mlFormat.fontPointSize(), 12.0);
+    ++it;
+    const QTextCharFormat enFormat = it.fragment().charFormat();
+    EXPECT_EQ(it.fragment().text().left(4), "word");
+    EXPECT_EQ(enFormat.fontPointSize(), 10.5);
+    EXPECT_EQ(enFormat.fontWeight(), QFont::Bold);
+    EXPECT_TRUE(enFormat.fontItalic() && enFormat.fontUnderline() && enFormat.fontStrikeOut());
+    EXPECT_EQ(enFormat.foreground().color(), QColor(0x11, 0x22, 0x33));
+}
+
+}  // namespace
+}  // namespace pexira

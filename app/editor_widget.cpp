@@ -62,11 +62,9 @@ void EditorWidget::keyPressEvent(QKeyEvent* e) {
     }
     const bool asKeyboardGives = engine_->layout() == KeyboardLayout::Panchami;
     if (const std::optional<char16_t> c = typedCharacter(*e, asKeyboardGives)) {
-        if (*c != 0x7F) {
-            engine_->keyPress(*c);
-            e->accept();
-            return;
-        }
+        engine_->keyPress(*c);
+        e->accept();
+        return;
     }
     if (isEditingKey(*e)) QTextEdit::keyPressEvent(e);
 }

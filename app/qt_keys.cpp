@@ -65,12 +65,22 @@ KeyStroke keyStrokeOf(const QKeyEvent& event) {
 
 std::optional<char16_t> typedCharacter(const QKeyEvent& event, bool asKeyboardGives) {
     const int key = event.key();
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return u'\r';
+        case Qt::Key_Backspace: return u'\b';
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return u'\t';
+        case Qt::Key_Escape: return u'\x1B';
+        default: break;
+    }
     if (!asKeyboardGives && key >= Qt::Key_A && key <= Qt::Key_Z && !(event.modifiers() & Qt::ControlModifier)) {
         const bool shift = event.modifiers() & Qt::ShiftModifier;
         return char16_t((shift ? u'A' : u'a') + (key - Qt::Key_A));
     }
+    // The control characters Ctrl+letter makes are not typed.
     const QString text = event.text();
-    if (text.size() != 1) return std::nullopt;
+    if (text.size() != 1 || text[0].unicode() < 0x20 || text[0].unicode() == 0x7F) return std::nullopt;
     return text[0].unicode();
 }
 

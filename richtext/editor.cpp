@@ -6,6 +6,13 @@
 
 namespace pexira {
 
+RichText Editor::plainPiece(std::u16string_view text, const CharFormat& format, std::size_t pos) const {
+    // Plain text takes the alignment of the paragraph it goes into.
+    RichText piece = RichText::plain(text, format);
+    piece.setAlignment(0, piece.size(), alignmentAt(pos));
+    return piece;
+}
+
 void Editor::setPlainText(std::u16string_view text) {
     UndoStep step(*this);
     replaceRange(0, length(), RichText::plain(text, baseFont().format()));
@@ -22,7 +29,7 @@ void Editor::setSelectedText(std::u16string_view text) {
     const std::size_t pos = selectionStart();
     const std::size_t len = selectionLength();
     const CharFormat format = len > 0 ? formatAt(pos) : insertionFormat();
-    replaceRange(pos, len, RichText::plain(text, format));
+    replaceRange(pos, len, plainPiece(text, format, pos));
 }
 
 void Editor::setSelectedRichText(const RichText& text) {
@@ -56,7 +63,7 @@ std::u16string Editor::textBeforeCaret(std::size_t count) const {
 void Editor::replaceBeforeCaret(std::size_t count, std::u16string_view text, const CharFormat& format) {
     const std::size_t caret = selectionStart();
     const std::size_t n = std::min(count, caret);
-    replaceRange(caret - n, n + selectionLength(), RichText::plain(text, format));
+    replaceRange(caret - n, n + selectionLength(), plainPiece(text, format, caret - n));
 }
 
 long Editor::search(std::u16string_view text, std::size_t from, bool wholeWord, bool matchCase) {

@@ -92,6 +92,9 @@ public:
     // Replaces every occurrence in one undo step, each in the format of the
     // text it replaces. Returns the number of replacements.
     std::size_t replaceAll(std::u16string_view find, std::u16string_view replacement, bool matchCase);
+
+private:
+    RichText plainPiece(std::u16string_view text, const CharFormat& format, std::size_t pos) const;
 };
 
 // Groups the changes of one command into one undo step.

@@ -10,18 +10,24 @@ std::u16string MemoryEditor::textRange(std::size_t pos, std::size_t len) const {
     return text.substr(pos, len);
 }
 
-void MemoryEditor::recordChange() {
-    if (stepDepth_ > 0) {
-        if (stepRecorded_) return;
-        stepRecorded_ = true;
+void MemoryEditor::record(Inverse inverse) {
+    if (stepDepth_ == 0 || !stepRecorded_) {
+        if (undo_.size() == kUndoDepth) undo_.erase(undo_.begin());
+        undo_.push_back({{}, selStart_, selLen_});
+        stepRecorded_ = stepDepth_ > 0;
     }
-    if (undo_.size() == kUndoDepth) undo_.erase(undo_.begin());
-    undo_.push_back({doc_, selStart_, selLen_});
+    undo_.back().inverses.push_back(std::move(inverse));
 }
 
 void MemoryEditor::replaceRange(std::size_t pos, std::size_t len, const RichText& with) {
-    recordChange();
     pos = doc_.snap(pos);
+    RichText removed = doc_.slice(pos, len);
+    const bool breaks = removed.segments().size() > 1 || with.segments().size() > 1;
+    if (breaks) {
+        record({true, 0, 0, doc_});
+    } else {
+        record({false, pos, with.size(), std::move(removed)});
+    }
     doc_.replace(pos, len, with);
     selStart_ = pos + with.size();
     selLen_ = 0;
@@ -33,12 +39,14 @@ CharFormat MemoryEditor::formatAt(std::size_t pos) const {
 }
 
 void MemoryEditor::applyFormat(std::size_t pos, std::size_t len, const FormatChange& change) {
-    recordChange();
+    const std::size_t start = doc_.snap(pos);
+    RichText before = doc_.slice(start, len);
+    record({false, start, before.size(), before});
     doc_.applyFormat(pos, len, change);
 }
 
 void MemoryEditor::setAlignment(std::size_t pos, std::size_t len, Alignment alignment) {
-    recordChange();
+    record({true, 0, 0, doc_});
     doc_.setAlignment(pos, len, alignment);
 }
 
@@ -72,11 +80,17 @@ void MemoryEditor::endUndoStep() {
 
 void MemoryEditor::undo() {
     if (undo_.empty()) return;
-    Snapshot s = std::move(undo_.back());
+    Step step = std::move(undo_.back());
     undo_.pop_back();
-    doc_ = std::move(s.doc);
-    selStart_ = s.selStart;
-    selLen_ = s.selLen;
+    for (auto it = step.inverses.rbegin(); it != step.inverses.rend(); ++it) {
+        if (it->wholeDocument) {
+            doc_ = std::move(it->text);
+        } else {
+            doc_.replace(it->pos, it->len, it->text);
+        }
+    }
+    selStart_ = step.selStart;
+    selLen_ = step.selLen;
     pending_.reset();
 }
 

@@ -47,19 +47,28 @@ public:
     static constexpr std::size_t kUndoDepth = 100;
 
 private:
-    struct Snapshot {
-        RichText doc;
+    // How to take one change back: put `text` over [pos, pos + len), or,
+    // for a change that moved paragraph breaks or alignment, the whole
+    // document that was there before.
+    struct Inverse {
+        bool wholeDocument;
+        std::size_t pos;
+        std::size_t len;
+        RichText text;
+    };
+    struct Step {
+        std::vector<Inverse> inverses;
         std::size_t selStart;
         std::size_t selLen;
     };
-    void recordChange();
+    void record(Inverse inverse);
 
     RichText doc_;
     BaseFont base_;
     std::size_t selStart_ = 0;
     std::size_t selLen_ = 0;
     std::optional<CharFormat> pending_;
-    std::vector<Snapshot> undo_;
+    std::vector<Step> undo_;
     int stepDepth_ = 0;
     bool stepRecorded_ = false;
 };

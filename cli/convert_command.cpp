@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "cli/options.h"
+#include "hyphenation/hyphenation_passes.h"
 #include "input/utf8.h"
 #include "richtext/document_file.h"
 
@@ -57,7 +58,7 @@ int runConvert(const std::vector<std::string>& args, const ConvertOptions& defau
     const Options options(args,
                           {"--from", "--to", "-o", "--output", "--ml-font", "--ml-size", "--en-font", "--en-size",
                            "--unicode-font"},
-                          {"--atomic-chillu"});
+                          {"--atomic-chillu", "--rehyphenate", "--remove-hyphens"});
     const Format& from = formatFor(options, "--from", true);
     const Format& to = formatFor(options, "--to", false);
     if (options.positionals().size() > 1) throw UsageError("give at most one input file");
@@ -81,7 +82,11 @@ int runConvert(const std::vector<std::string>& args, const ConvertOptions& defau
     fonts.malayalam.pointSize = pointSize(options.value("--ml-size"), fonts.malayalam.pointSize, "--ml-size");
     fonts.english.pointSize = pointSize(options.value("--en-size"), fonts.english.pointSize, "--en-size");
 
-    const RichText document = from.read(readInput(options.positionals()), fonts);
+    RichText document = from.read(readInput(options.positionals()), fonts);
+    // Hyphenation marks: removed first, then put in afresh.
+    const HyphenationPasses passes{options.flag("--remove-hyphens"), options.flag("--rehyphenate")};
+    SilentProgress progress(std::chrono::milliseconds(50));
+    if (!applyHyphenationPasses(document, passes, progress)) throw InputError("the hyphenation was cancelled");
     Notes notes;
     const std::string bytes = to.write(document, fonts, notes);
 

@@ -15,6 +15,7 @@ const char* const kUsage =
     "usage: pexira-cli formats\n"
     "       pexira-cli convert --from FORMAT --to FORMAT [-o OUT] [IN]\n"
     "                          [--ml-font NAME] [--ml-size POINTS] [--en-font NAME] [--en-size POINTS]\n"
+    "                          [--atomic-chillu] [--unicode-font NAME] [--rehyphenate] [--remove-hyphens]\n"
     "       pexira-cli type --layout LAYOUT [--hyphenation on|off] [--raw | --rtf] [--] KEYS\n"
     "Reads IN (or standard input) and writes OUT (or standard output) only when the conversion succeeds.\n";
 

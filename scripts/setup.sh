@@ -11,6 +11,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   # display font build
   python3 python3-fonttools libharfbuzz-bin fonts-smc-rachana fonts-smc-meera
+  # the Malayalam word list the Unicode round-trip test reads
+  hunspell-ml
   # end-to-end runs and a second reader of our RTF files
   xvfb xauth libreoffice-writer-nogui
 )

@@ -1,0 +1,34 @@
+// The HTML page of a Unicode conversion.
+#include "unicode/unicode_page.h"
+
+#include <gtest/gtest.h>
+
+namespace pexira {
+namespace {
+
+TEST(UnicodeHtmlPage, WritesTheLinesWithEscapedUtf8Text) {
+    const std::string page = unicodeHtmlPage(u"\u0D15 <b>&</b>\r\n\u0D16\r\n", u"Meera");
+    EXPECT_EQ(page,
+              "<html>\r\n"
+              "<head>\r\n"
+              "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n"
+              "</head>\r\n"
+              "<body>\r\n"
+              "<font face=\"Meera\" size=\"4\">\r\n"
+              "\xE0\xB4\x95 &lt;b&gt;&amp;&lt;/b&gt;<br/>\r\n"
+              "\xE0\xB4\x96\r\n"
+              "</font>\r\n"
+              "</body>\r\n"
+              "</html>");
+}
+
+TEST(UnicodeHtmlPage, EmptyTextAndAwkwardFontNames) {
+    const std::string page = unicodeHtmlPage(u"\r\n", u"A\"B<&>");
+    EXPECT_NE(page.find("<font face=\"A&quot;B&lt;&amp;&gt;\" size=\"4\">\r\n\r\n</font>"), std::string::npos)
+        << page;
+    // Text without the closing line break is written as it is.
+    EXPECT_NE(unicodeHtmlPage(u"x", u"F").find("size=\"4\">\r\nx</font>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pexira

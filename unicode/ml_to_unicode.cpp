@@ -1,0 +1,479 @@
+#include "unicode/ml_to_unicode.h"
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <vector>
+
+#include "input/mltext.h"
+#include "unicode/ml_to_unicode_tables.h"
+
+namespace pexira {
+namespace {
+
+using namespace ml_to_unicode_data;
+
+// The glyph table by character, built once from the rows. Characters of the
+// ML-TT codes 0x00-0xFF that the rows name are all below U+0100 and equal to
+// their code, so the table is indexed by the character itself; a character
+// no row names reads as itself.
+struct GlyphTable {
+    std::array<char16_t, 256> self{};
+    std::array<char16_t, 256> rangeReading{};
+    std::array<std::u16string_view, 256> joined;
+    std::array<std::u16string_view, 256> atomic;
+
+    GlyphTable() {
+        for (std::size_t c = 0; c < 256; ++c) {
+            self[c] = char16_t(c);
+            joined[c] = atomic[c] = std::u16string_view(&self[c], 1);
+        }
+        for (const CodeRange& r : kCodeRanges) {
+            for (int code = r.first; code <= r.last; ++code) {
+                const char16_t c = charOfCode(std::uint8_t(code));
+                rangeReading[c] = char16_t(r.reading + (code - r.first));
+                joined[c] = atomic[c] = std::u16string_view(&rangeReading[c], 1);
+            }
+        }
+        for (const CodeReading& r : kCodes) {
+            const char16_t c = charOfCode(r.code);
+            joined[c] = atomic[c] = r.reading;
+        }
+        for (const ChilluReading& r : kChillus) {
+            const char16_t c = charOfCode(r.code);
+            joined[c] = r.joined;
+            atomic[c] = r.atomic;
+        }
+    }
+};
+
+const GlyphTable& glyphTable() {
+    static const GlyphTable table;
+    return table;
+}
+
+inline void appendGlyph(std::u16string& out, char16_t c, bool atomicChillu) {
+    if (c >= 256) {
+        out += c;
+        return;
+    }
+    static const GlyphTable& t = glyphTable();
+    const std::u16string_view reading = atomicChillu ? t.atomic[c] : t.joined[c];
+    if (reading.size() == 1) {
+        out += reading[0];
+    } else {
+        out.append(reading);
+    }
+}
+
+void appendGlyphs(std::u16string& out, std::u16string_view glyphs, bool atomicChillu) {
+    if (glyphs.size() == 1) {
+        appendGlyph(out, glyphs[0], atomicChillu);
+        return;
+    }
+    if (glyphs.size() == 2) {
+        for (const PairReading& p : kPairs) {
+            if (p.pair == glyphs) {
+                out += p.reading;
+                return;
+            }
+        }
+    }
+    out += glyphs;
+}
+
+// A character test compiled to a set of characters below U+0100 (the only
+// ones the tests name).
+struct CompiledTest {
+    std::bitset<256> set;
+    bool any = true;
+    bool orEnd = false;
+
+    bool passes(std::u16string_view text, std::size_t pos) const {
+        if (any) return true;
+        if (pos >= text.size()) return orEnd;
+        return text[pos] < 256 && set[text[pos]];
+    }
+};
+
+// The rules that can match a given c0, in table order: c0 below U+0100 has
+// its own list, any other c0 only meets the rules that test nothing there.
+struct RuleIndex {
+    std::array<std::vector<std::uint8_t>, 256> byFirst;
+    std::vector<std::uint8_t> others;
+    std::array<std::array<CompiledTest, 4>, std::size(kRules)> tests;
+    // c0 meets only a rule that tests nothing else and writes G(c0): the
+    // walk writes its glyph straight away.
+    std::array<bool, 256> glyphOnly{};
+    bool otherGlyphOnly = false;
+
+    RuleIndex() {
+        for (std::size_t i = 0; i < std::size(kRules); ++i) {
+            for (std::size_t k = 0; k < 4; ++k) {
+                const CharTest& t = kRules[i].c[k];
+                CompiledTest& c = tests[i][k];
+                c.any = t.set.empty() && !t.orEnd;
+                c.orEnd = t.orEnd;
+                for (char16_t ch : t.set) c.set.set(ch);
+            }
+            if (tests[i][0].any) {
+                others.push_back(std::uint8_t(i));
+                for (auto& list : byFirst) list.push_back(std::uint8_t(i));
+            } else {
+                for (char16_t c : kRules[i].c[0].set) byFirst[c].push_back(std::uint8_t(i));
+            }
+        }
+        for (std::size_t c = 0; c < 256; ++c) glyphOnly[c] = byFirst[c].size() == 1 && isGlyphOnly(byFirst[c][0]);
+        otherGlyphOnly = others.size() == 1 && isGlyphOnly(others[0]);
+    }
+
+    bool isGlyphOnly(std::size_t i) const {
+        const Rule& r = kRules[i];
+        return tests[i][1].any && tests[i][2].any && tests[i][3].any && r.consumes == 1 &&
+               r.out[0].kind == Output::GlyphAt && r.out[0].at == 0 && r.out[1].kind == Output::None;
+    }
+};
+
+const RuleIndex& ruleIndex() {
+    static const RuleIndex index;
+    return index;
+}
+
+// Applies the first matching rule at `p` and returns how many characters it consumed.
+std::size_t applyRule(const RuleIndex& index, std::u16string_view text, std::size_t p, bool atomicChillu,
+                      std::u16string& out) {
+    const char16_t c0 = text[p];
+    const std::vector<std::uint8_t>& candidates = c0 < 256 ? index.byFirst[c0] : index.others;
+    for (std::uint8_t i : candidates) {
+        const auto& tests = index.tests[i];
+        if (!tests[1].passes(text, p + 1) || !tests[2].passes(text, p + 2) || !tests[3].passes(text, p + 3)) {
+            continue;
+        }
+        const Rule& rule = kRules[i];
+        for (const Output& o : rule.out) {
+            switch (o.kind) {
+                case Output::None: break;
+                case Output::GlyphAt:
+                    if (p + o.at < text.size()) appendGlyph(out, text[p + o.at], atomicChillu);
+                    break;
+                case Output::GlyphOf: appendGlyphs(out, o.text, atomicChillu); break;
+                case Output::CodePoints: out += o.text; break;
+            }
+        }
+        return rule.consumes;
+    }
+    return 1;  // not reached: the last rule matches anything
+}
+
+// Whether the character at a rising position is in a run whose font name
+// begins with "ML-" as stored.
+class RunCursor {
+public:
+    explicit RunCursor(const RichText& document) : runs_(document.runs()) {}
+
+    bool malayalamAt(std::size_t pos) {
+        while (i_ + 1 < runs_.size() && pos >= runs_[i_].start + runs_[i_].length) {
+            ++i_;
+            known_ = false;
+        }
+        if (!known_) {
+            malayalam_ = !runs_.empty() && isMalayalamFontExactCase(runs_[i_].format->fontName);
+            known_ = true;
+        }
+        return malayalam_;
+    }
+
+private:
+    std::vector<RichText::Run> runs_;
+    std::size_t i_ = 0;
+    bool known_ = false;
+    bool malayalam_ = false;
+};
+
+// Returns whether anything was replaced.
+bool replaceAll(std::u16string& text, std::u16string_view find, std::u16string_view with) {
+    std::size_t pos = text.find(find);
+    if (pos == std::u16string::npos) return false;
+    std::u16string out;
+    out.reserve(text.size() + 16);
+    std::size_t from = 0;
+    while (pos != std::u16string::npos) {
+        out.append(text, from, pos - from);
+        out += with;
+        from = pos + find.size();
+        pos = text.find(find, from);
+    }
+    out.append(text, from);
+    text.swap(out);
+    return true;
+}
+
+// The code-point-sequence fix-ups only read and write the Malayalam block and
+// the two joiners, so they never reach across any other character: applying
+// the list to each stretch of these characters on its own is the same as
+// applying it to the whole text, and a stretch in which no pattern occurs is
+// left as it is by every entry.
+bool isFixUpCharacter(char16_t c) { return (c >= 0x0D00 && c < 0x0D80) || c == 0x200C || c == 0x200D; }
+
+// The entries by the first code point of their pattern (all in U+0D00-U+0D7F).
+const std::array<std::vector<std::uint8_t>, 128>& fixUpsByFirst() {
+    static const auto table = [] {
+        std::array<std::vector<std::uint8_t>, 128> out;
+        for (std::size_t k = 0; k < std::size(kFixUps); ++k) out[kFixUps[k].find[0] - 0x0D00].push_back(std::uint8_t(k));
+        return out;
+    }();
+    return table;
+}
+
+// The stretch with the list applied, or nothing when no pattern occurs in it.
+std::optional<std::u16string> fixedStretch(std::u16string_view stretch) {
+    const auto& byFirst = fixUpsByFirst();
+    bool occurs = false;
+    for (std::size_t k = 0; k < stretch.size() && !occurs; ++k) {
+        const char16_t c = stretch[k];
+        if (c < 0x0D00 || c >= 0x0D80) continue;
+        for (std::uint8_t e : byFirst[c - 0x0D00]) {
+            if (stretch.substr(k).starts_with(kFixUps[e].find)) {
+                occurs = true;
+                break;
+            }
+        }
+    }
+    if (!occurs) return std::nullopt;
+    std::u16string fixed(stretch);
+    for (const FixUp& f : kFixUps) replaceAll(fixed, f.find, f.replace);
+    return fixed;
+}
+
+void applySequenceFixUps(std::u16string& text) {
+    std::u16string out;
+    bool changed = false;
+    std::size_t copied = 0;  // text before this has been copied to `out` (once changed)
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!isFixUpCharacter(text[i])) {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < text.size() && isFixUpCharacter(text[i])) ++i;
+        const std::optional<std::u16string> fixed = fixedStretch(std::u16string_view(text).substr(start, i - start));
+        if (!fixed) continue;
+        if (!changed) {
+            out.reserve(text.size() + 64);
+            changed = true;
+        }
+        out.append(text, copied, start - copied);
+        out += *fixed;
+        copied = i;
+    }
+    if (!changed) return;
+    out.append(text, copied);
+    text.swap(out);
+}
+
+// Applies the sequence fix-ups to text while it is being written at the end
+// of a string: a stretch is fixed as soon as a character outside the stretch
+// characters follows it, so only the last few characters move.
+class StretchFixer {
+public:
+    explicit StretchFixer(std::u16string& text) : text_(text) {}
+
+    // Looks at what was written since the last call.
+    void update() {
+        for (; seen_ < text_.size(); ++seen_) {
+            const bool inside = isFixUpCharacter(text_[seen_]);
+            if (inside && !open_) {
+                open_ = true;
+                start_ = seen_;
+            } else if (!inside && open_) {
+                open_ = false;
+                seen_ = fix(seen_);
+            }
+        }
+    }
+
+    // Fixes a stretch that ends the text.
+    void finish() {
+        update();
+        if (open_) seen_ = fix(text_.size());
+        open_ = false;
+    }
+
+private:
+    // Fixes [start_, end) and returns where `end` is now.
+    std::size_t fix(std::size_t end) {
+        const std::optional<std::u16string> fixed = fixedStretch(std::u16string_view(text_).substr(start_, end - start_));
+        if (!fixed) return end;
+        text_.replace(start_, end - start_, *fixed);
+        return start_ + fixed->size();
+    }
+
+    std::u16string& text_;
+    std::size_t seen_ = 0;
+    std::size_t start_ = 0;
+    bool open_ = false;
+};
+
+bool isQuoteOrNoBreakSpace(char16_t c) { return c == kQuoteFind || c == kNoBreakSpace; }
+
+// The last two entries of the list: double quote to apostrophe and no-break
+// space removed, for the characters that came from Malayalam runs.
+// `fromMalayalam` holds, for each double quote and no-break space of `text`
+// in order, whether it did (all did when it is null); the sequence fix-ups
+// neither make nor remove these characters, so the flags still line up.
+void applyAsciiFixUps(std::u16string& text, const std::vector<bool>* fromMalayalam) {
+    std::size_t k = 0;
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < text.size(); ++r) {
+        char16_t c = text[r];
+        if (isQuoteOrNoBreakSpace(c)) {
+            const bool malayalam = !fromMalayalam || (k < fromMalayalam->size() && (*fromMalayalam)[k]);
+            ++k;
+            if (malayalam) {
+                if (c == kNoBreakSpace) continue;
+                c = kQuoteReplace;
+            }
+        }
+        text[w++] = c;
+    }
+    text.resize(w);
+}
+
+bool occursInMalayalamRuns(const RichText& document, std::u16string_view find) {
+    const std::u16string& text = document.text();
+    for (std::size_t pos = text.find(find); pos != std::u16string::npos; pos = text.find(find, pos + 1)) {
+        bool malayalam = true;
+        for (std::size_t i = pos; i < pos + find.size() && malayalam; ++i) {
+            malayalam = isMalayalamFont(document.formatAt(i).fontName);
+        }
+        if (malayalam) return true;
+    }
+    return false;
+}
+
+std::size_t replaceInMalayalamRuns(RichText& document, std::u16string_view find, std::u16string_view with) {
+    const std::u16string& text = document.text();
+    std::size_t pos = text.find(find);
+    if (pos == std::u16string::npos) return 0;
+
+    std::vector<bool> malayalam(text.size(), false);
+    for (const RichText::Run& run : document.runs()) {
+        if (isMalayalamFont(run.format->fontName)) {
+            std::fill_n(malayalam.begin() + std::ptrdiff_t(run.start), run.length, true);
+        }
+    }
+    std::vector<std::size_t> matches;
+    while (pos != std::u16string::npos) {
+        const auto first = malayalam.begin() + std::ptrdiff_t(pos);
+        if (std::all_of(first, first + std::ptrdiff_t(find.size()), [](bool b) { return b; })) {
+            matches.push_back(pos);
+            pos = text.find(find, pos + find.size());
+        } else {
+            pos = text.find(find, pos + 1);
+        }
+    }
+    if (matches.empty()) return 0;
+
+    RichText out;
+    std::size_t from = 0;
+    for (std::size_t m : matches) {
+        if (m > from) out.append(document.slice(from, m - from));
+        RichText piece = document.slice(m, find.size());
+        piece.replace(0, piece.size(), with, document.formatAt(m));
+        out.append(piece);
+        from = m + find.size();
+    }
+    if (from < text.size()) out.append(document.slice(from, text.size() - from));
+    document = std::move(out);
+    return matches.size();
+}
+
+}  // namespace
+
+std::u16string mlToUnicodeGlyph(std::u16string_view glyphs, bool atomicChillu) {
+    std::u16string out;
+    appendGlyphs(out, glyphs, atomicChillu);
+    return out;
+}
+
+std::size_t tidyViramas(RichText& document) {
+    std::size_t replaced = 0;
+    for (const FixUp& f : kViramaTidy) replaced += replaceInMalayalamRuns(document, f.find, f.replace);
+    return replaced;
+}
+
+bool hasViramasToTidy(const RichText& document) {
+    for (const FixUp& f : kViramaTidy) {
+        if (occursInMalayalamRuns(document, f.find)) return true;
+    }
+    return false;
+}
+
+TextRange unicodeSourceRange(const RichText& document, std::size_t selectionStart, std::size_t selectionLength) {
+    const std::u16string& text = document.text();
+    std::size_t start = 0;
+    std::size_t end = text.size();
+    if (!convertsWholeDocument(selectionLength)) {
+        start = std::min(selectionStart, text.size());
+        end = start + std::min(selectionLength, text.size() - start);
+    }
+    while (end > start && text[end - 1] == u' ') --end;
+    return {start, end - start};
+}
+
+std::optional<std::u16string> convertMlToUnicode(const RichText& document, std::size_t selectionStart,
+                                                 std::size_t selectionLength, const MlToUnicodeOptions& options,
+                                                 Progress& progress) {
+    ProgressScope scope(progress, u"Please wait... Converting to Unicode");
+    const TextRange range = unicodeSourceRange(document, selectionStart, selectionLength);
+    const std::u16string_view text = document.text();
+    const std::size_t end = range.start + range.length;
+
+    std::u16string out;
+    out.reserve(range.length + range.length / 2 + 2);
+    std::vector<bool> quoteFromMalayalam;
+    RunCursor runs(document);
+    const RuleIndex& rules = ruleIndex();
+    StretchFixer fixer(out);
+
+    std::size_t p = range.start;
+    while (p < end) {
+        fixer.update();
+        progress.setPosition(p - range.start, range.length);
+        if (progress.cancelled()) return std::nullopt;
+        const char16_t c = text[p];
+        if (!runs.malayalamAt(p)) {
+            if (c == u'\n') {
+                out += u"\r\n";
+            } else if (c != u'\r') {
+                out += c;
+                if (isQuoteOrNoBreakSpace(c)) quoteFromMalayalam.push_back(false);
+            }
+            ++p;
+            continue;
+        }
+        if (c >= 256 ? rules.otherGlyphOnly : rules.glyphOnly[c]) {
+            appendGlyph(out, c, options.atomicChillu);
+            if (isQuoteOrNoBreakSpace(c)) quoteFromMalayalam.push_back(true);
+            ++p;
+            continue;
+        }
+        const std::size_t before = out.size();
+        p += applyRule(rules, text, p, options.atomicChillu, out);
+        for (std::size_t i = before; i < out.size(); ++i) {
+            if (isQuoteOrNoBreakSpace(out[i])) quoteFromMalayalam.push_back(true);
+        }
+    }
+    out += u"\r\n";
+    fixer.finish();
+    applyAsciiFixUps(out, &quoteFromMalayalam);
+    return out;
+}
+
+void fixUnicodeText(std::u16string& text) {
+    applySequenceFixUps(text);
+    applyAsciiFixUps(text, nullptr);
+}
+
+}  // namespace pexira

@@ -1,0 +1,43 @@
+// Dialogs answered by the test: every question takes the next scripted
+// answer, every message is recorded.
+#pragma once
+
+#include <QStringList>
+
+#include <deque>
+
+#include "app/dialogs.h"
+
+namespace pexira {
+
+class ScriptedDialogs final : public Dialogs {
+public:
+    void information(const QString& text, const QString& title) override { messages << title + ": " + text; }
+    void warning(const QString& title, const QString& text) override { messages << title + ": " + text; }
+    Answer askYesNoCancel(const QString& text) override {
+        questions << text;
+        if (answers.empty()) return Answer::Cancel;
+        const Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    QString openFileName(const QString& caption, const QString&) override { return next(caption); }
+    QString saveFileName(const QString& caption, const QString&) override { return next(caption); }
+
+    QStringList messages;
+    QStringList questions;
+    QStringList fileCaptions;
+    std::deque<Answer> answers;
+    std::deque<QString> files;
+
+private:
+    QString next(const QString& caption) {
+        fileCaptions << caption;
+        if (files.empty()) return {};
+        const QString f = files.front();
+        files.pop_front();
+        return f;
+    }
+};
+
+}  // namespace pexira

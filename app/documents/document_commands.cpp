@@ -1,0 +1,373 @@
+#include "app/documents/document_commands.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/dialogs.h"
+#include "app/documents/backup_folder.h"
+#include "app/documents/document_clipboard.h"
+#include "app/settings/settings_catalogue.h"
+#include "richtext/document_file.h"
+#include "richtext/editor.h"
+#include "richtext/progress.h"
+#include "richtext/rtf.h"
+
+namespace pexira {
+namespace {
+
+namespace keys = settings::keys;
+
+constexpr int kAutoSaveOff = 6;  // the "&Disable" entry
+
+std::filesystem::path toPath(const QString& path) {
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+QString errorText(const std::string& error) { return QString::fromLocal8Bit(error.data(), qsizetype(error.size())); }
+
+// The path a document label names: the text after "Pexira! - ", unless the
+// label is that of a new document.
+QString labelPath(const QString& label) {
+    const QString prefix = DocumentState::labelFor(QString());
+    if (label.size() <= 2 || label == DocumentState::newLabel() || !label.startsWith(prefix)) return {};
+    return label.mid(prefix.size());
+}
+
+}  // namespace
+
+DocumentCommands::DocumentCommands(Editor& editor, Dialogs& dialogs, DocumentState& state, SettingsStore& store,
+                                   Progress& busy, std::function<void(const QString&)> setCaption,
+                                   std::function<void(const QString&)> setStatus)
+    : editor_(editor),
+      dialogs_(dialogs),
+      state_(state),
+      store_(store),
+      busy_(busy),
+      setCaption_(std::move(setCaption)),
+      setStatus_(std::move(setStatus)),
+      now_([] { return QDateTime::currentDateTime(); }) {
+    autosaveRunning_ = settings::readInteger(store_, keys::AutoSave) != kAutoSaveOff;
+}
+
+// ---- File ----
+
+bool DocumentCommands::newDocument() {
+    if (state_.modified) {
+        switch (dialogs_.askYesNoCancel(saveQuestion())) {
+            case Dialogs::Answer::Cancel:
+                return false;
+            case Dialogs::Answer::Yes:
+                // A document that was not saved is not dropped.
+                if (save() != SaveOutcome::Saved) return false;
+                break;
+            case Dialogs::Answer::No:
+                break;
+        }
+    }
+    {
+        UndoStep step(editor_);
+        editor_.setPlainText(u"");
+        editor_.setAlignment(0, 0, Alignment::Left);
+    }
+    state_.label = DocumentState::newLabel();
+    caption(state_.label);
+    state_.modified = false;
+    // Nothing is left to back up.
+    state_.backupPending = false;
+    return true;
+}
+
+void DocumentCommands::open() {
+    const QString path = dialogs_.openFileName(openTitle(), fileFilter()).trimmed();
+    if (path.isEmpty()) return;
+    if (!newDocument()) return;
+    if (!loadFile(path)) return;
+    if (settings::readBool(store_, keys::AutoFormat)) runAutoFormat();
+    editor_.setSelection(editor_.length(), 0);
+}
+
+bool DocumentCommands::loadFile(const QString& path) {
+    RichText document;
+    const FileResult loaded = loadRtfFile(toPath(path), editor_.baseFont().format(), document);
+    if (!loaded.ok) {
+        // The document stays new, so no later Save writes an empty document over the file.
+        dialogs_.warning(QStringLiteral("Pexira!"),
+                         QStringLiteral("The file cannot be opened as a Rich Text Format document.\n") +
+                             errorText(loaded.error));
+        return false;
+    }
+    editor_.setRichText(document);
+    state_.path = path;
+    state_.label = DocumentState::labelFor(path);
+    caption(state_.label);
+    editor_.setSelection(editor_.length(), 0);
+    return true;
+}
+
+DocumentCommands::SaveOutcome DocumentCommands::save() { return saveDocument(false); }
+
+DocumentCommands::SaveOutcome DocumentCommands::saveDocument(bool timed) {
+    const QString path = labelPath(state_.label);
+    if (path.isEmpty()) return saveAs();
+    // Only the label's path: it is where the document on screen came from or
+    // last went to.
+    const SaveOutcome outcome = saveTo(path, timed);
+    if (outcome == SaveOutcome::Saved) caption(state_.label);
+    return outcome;
+}
+
+DocumentCommands::SaveOutcome DocumentCommands::saveAs() {
+    const QString remembered = state_.path;
+    for (;;) {
+        QString name = dialogs_.saveFileName(saveTitle(), fileFilter()).trimmed();
+        if (name.isEmpty()) {
+            state_.path = remembered;
+            return SaveOutcome::Cancelled;
+        }
+        if (!name.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive)) name += QStringLiteral(".RTF");
+        state_.path = name;
+        const QFileInfo existing(name);
+        if (existing.exists() || existing.isSymLink()) {
+            const Dialogs::Answer answer = dialogs_.askYesNoCancel(overwriteQuestion());
+            if (answer == Dialogs::Answer::No) continue;
+            if (answer == Dialogs::Answer::Cancel) {
+                state_.path = remembered;
+                return SaveOutcome::Cancelled;
+            }
+        }
+        const SaveOutcome outcome = saveTo(name, false);
+        if (outcome != SaveOutcome::Saved) {
+            state_.path = remembered;
+            return outcome;
+        }
+        state_.label = DocumentState::labelFor(name);
+        caption(state_.label);
+        return SaveOutcome::Saved;
+    }
+}
+
+DocumentCommands::SaveOutcome DocumentCommands::saveTo(const QString& path, bool timed) {
+    const FileResult written = saveRtfFile(toPath(path), editor_.richText());
+    if (!written.ok) {
+        reportFailure(QStringLiteral("The document was not saved."), written.error, timed);
+        return SaveOutcome::Failed;
+    }
+    return SaveOutcome::Saved;
+}
+
+void DocumentCommands::reportFailure(const QString& what, const std::string& error, bool timed) {
+    if (timed) {
+        status(what + QLatin1Char(' ') + errorText(error));
+    } else {
+        dialogs_.warning(QStringLiteral("Pexira!"), what + QLatin1Char('\n') + errorText(error));
+    }
+}
+
+// ---- Auto Save and backups ----
+
+DocumentCommands::AutoSaveChoice DocumentCommands::chooseAutoSave(int index) {
+    index = std::clamp(index, 0, kAutoSaveOff);
+    if (!settings::write(store_, keys::AutoSave, QString::number(index))) {
+        status(QStringLiteral("The Auto Save choice could not be stored."));
+    }
+    autosaveRunning_ = index != kAutoSaveOff;
+    return {index, autosaveRunning_};
+}
+
+void DocumentCommands::autosaveTick() {
+    if (!autosaveRunning_ || inAutosave_) return;
+    ++autosaveCounter_;
+    const long long value = settings::readInteger(store_, keys::AutoSave);
+    if (autosaveCounter_ == value + 1) {
+        if (state_.backupPending) {
+            inAutosave_ = true;
+            status(QStringLiteral("Autobackuping...."));
+            const SaveOutcome outcome = saveDocument(true);
+            inAutosave_ = false;
+            // A failed save leaves the typing pending, so that the next tick
+            // and the backups still take it.
+            state_.backupPending = outcome == SaveOutcome::Failed;
+            if (outcome != SaveOutcome::Failed) status(QStringLiteral("Ready"));
+        }
+        autosaveCounter_ = 0;
+    }
+    if (autosaveCounter_ > 10) autosaveCounter_ = 0;
+}
+
+QString DocumentCommands::backupFolder() const {
+    return backup::folderFor(settings::read(store_, keys::AutoBackupPath));
+}
+
+void DocumentCommands::autobackupTick() {
+    if (state_.backupPending) ++autobackupCounter_;
+    if (autobackupCounter_ != 2) return;
+    autobackupCounter_ = 0;
+    state_.backupPending = false;
+    status(QStringLiteral("Autobackuping...."));
+
+    const QString folder = backupFolder();
+    const backup::FolderResult ready = backup::prepareFolder(folder);
+    if (!ready.ok) {
+        state_.backupPending = true;
+        status(QStringLiteral("No backup was written. ") + ready.error);
+        return;
+    }
+    const QString file = QDir(folder).filePath(backup::fileName(state_.label, now_()));
+    const FileResult written = saveRtfFile(toPath(file), editor_.richText());
+    if (!written.ok) {
+        // Still pending: the next ticks try again.
+        state_.backupPending = true;
+        reportFailure(QStringLiteral("No backup was written."), written.error, true);
+        return;
+    }
+    status(QStringLiteral("Ready"));
+}
+
+QString DocumentCommands::rotateBackups() { return backup::rotate(backupFolder()).error; }
+
+// ---- Edit ----
+
+void DocumentCommands::undo() {
+    if (!editor_.canUndo()) return;
+    editor_.undo();
+    changed();
+}
+
+void DocumentCommands::cut() {
+    if (editor_.selectionLength() == 0) return;
+    clipboard::putPlainText(editor_.selectedText());
+    deleteSelection();
+}
+
+void DocumentCommands::copy() {
+    if (editor_.selectionLength() == 0) return;
+    clipboard::putPlainText(editor_.selectedText());
+}
+
+void DocumentCommands::paste() {
+    if (monoPaste_) {
+        monoPaste_ = false;
+        if (monoPaster_) {
+            if (busy_.busy()) return;
+            {
+                ProgressScope scope(busy_, u"Please wait... Converting from Mono.");
+                UndoStep step(editor_);
+                monoPaster_(editor_, busy_);
+                editor_.setSelection(editor_.length(), 0);
+            }
+            changed();
+            return;
+        }
+        // No Mono converter yet: paste as usual.
+    }
+    if (const std::optional<std::string> rtf = clipboard::richText()) {
+        const RichText text = readRtf(*rtf, editor_.insertionFormat());
+        if (text.empty() && editor_.selectionLength() == 0) return;
+        {
+            UndoStep step(editor_);
+            editor_.setSelectedRichText(text);
+        }
+        changed();
+        return;
+    }
+    insertPlainText(clipboard::plainText());
+}
+
+void DocumentCommands::pasteAsText() { insertPlainText(clipboard::plainText()); }
+
+bool DocumentCommands::insertPlainText(const std::u16string& text) {
+    if (text.empty()) return false;
+    {
+        UndoStep step(editor_);
+        editor_.setSelectedText(text);
+    }
+    changed();
+    return true;
+}
+
+void DocumentCommands::deleteSelection() {
+    const std::size_t length = editor_.selectionLength();
+    if (length == 0) return;
+    {
+        UndoStep step(editor_);
+        editor_.replaceRange(editor_.selectionStart(), length, RichText());
+    }
+    changed();
+}
+
+void DocumentCommands::selectAll() { editor_.setSelection(0, editor_.length()); }
+
+// ---- Format ----
+
+void DocumentCommands::setAlignment(int value) {
+    if (value < 0 || value > 2) return;
+    editor_.setSelectionAlignment(Alignment(value));
+    changed();
+}
+
+void DocumentCommands::toggle(std::optional<bool> RangeFormat::* field, std::optional<bool> FormatChange::* change) {
+    const std::optional<bool> now = editor_.selectionFormat().*field;
+    if (!now) return;  // mixed
+    FormatChange c;
+    c.*change = !*now;
+    const bool text = editor_.selectionLength() > 0;
+    {
+        UndoStep step(editor_);
+        editor_.applySelectionFormat(c);
+    }
+    // Without a selection only the text typed next changes.
+    if (text) changed();
+}
+
+void DocumentCommands::toggleBold() { toggle(&RangeFormat::bold, &FormatChange::bold); }
+
+void DocumentCommands::toggleItalic() { toggle(&RangeFormat::italic, &FormatChange::italic); }
+
+DefaultFonts DocumentCommands::defaultFonts() const {
+    return DefaultFonts{settings::read(store_, keys::Font).toStdU16String(), settings::readNumber(store_, keys::FontSize),
+                        settings::read(store_, keys::FontE).toStdU16String(),
+                        settings::readNumber(store_, keys::FontSizeE)};
+}
+
+bool DocumentCommands::switchAutoFormat(bool ticked) {
+    if (ticked) {
+        settings::write(store_, keys::AutoFormat, settings::boolText(false));
+        return false;
+    }
+    settings::write(store_, keys::AutoFormat, settings::boolText(true));
+    BaseFont base = editor_.baseFont();
+    base.bold = false;
+    base.italic = false;
+    editor_.setBaseFont(base);
+    runAutoFormat();
+    return true;
+}
+
+void DocumentCommands::runAutoFormat() {
+    if (busy_.busy()) return;
+    const std::size_t start = editor_.selectionStart();
+    const std::size_t length = editor_.selectionLength();
+    bool applied = false;
+    {
+        ProgressScope scope(busy_, u"Please wait.... Autoformating");
+        const AutoFormatResult result = autoFormat(editor_.richText(), defaultFonts(), busy_);
+        if (!result.cancelled && !result.changes.empty()) {
+            UndoStep step(editor_);
+            for (const AutoFormatResult::Change& c : result.changes) editor_.applyFormat(c.start, c.length, c.change);
+            applied = true;
+        }
+    }
+    // Leaving the busy state puts the caret at the end; the caret the user had comes back.
+    editor_.setSelection(start, length);
+    if (applied) changed();
+}
+
+}  // namespace pexira

@@ -1,0 +1,128 @@
+// Document commands on the model: AutoFormat of 1 MB, and Open and Save of
+// 1 MB and 10 MB RTF documents through the disk (Save writes a temporary file,
+// syncs it and renames it into place).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "input/mltext.h"
+#include "richtext/autoformat.h"
+#include "richtext/document_file.h"
+#include "richtext/progress.h"
+#include "richtext/rtf.h"
+
+namespace {
+
+using namespace pexira;
+namespace fs = std::filesystem;
+
+const DefaultFonts kDefaults{u"ML-Pexira", 12.0, u"Times New Roman", 10.0};
+
+// Mixed Malayalam and English runs in paragraphs of a few hundred characters.
+// The Malayalam runs use another ML-TT font and the English ones other sizes,
+// so that AutoFormat changes every run.
+RichText makeDocument(std::size_t chars) {
+    std::mt19937 rng(7);
+    static const char16_t* const kWords[] = {u"the ", u"quick ", u"brown ", u"fox ", u"jumps ", u"over ",
+                                             u"a ", u"lazy ", u"dog, ", u"and ", u"then ", u"sleeps. "};
+    RichText rt;
+    std::u16string run;
+    std::size_t paragraph = 0;
+    while (rt.size() < chars) {
+        const bool malayalam = rng() % 2;
+        CharFormat f{malayalam ? u"ML-Revathi" : u"Arial", malayalam ? 14.0 : 9.0, rng() % 5 == 0, rng() % 7 == 0,
+                     false, false, rng() % 9 == 0 ? 0xC00000u : 0u};
+        run.clear();
+        const std::size_t length = 20 + rng() % 120;
+        if (malayalam) {
+            while (run.size() < length) run += rng() % 6 == 0 ? u' ' : charOfCode(std::uint8_t(0x41 + rng() % 0xAD));
+        } else {
+            while (run.size() < length) run += kWords[rng() % std::size(kWords)];
+        }
+        rt.append(run, f);
+        paragraph += run.size();
+        if (paragraph > 400) {
+            rt.appendBreak(BreakKind::Paragraph, f);
+            paragraph = 0;
+        }
+    }
+    return rt;
+}
+
+const RichText& document(std::size_t megabytes) {
+    static const RichText one = makeDocument(1000 * 1000);
+    static const RichText ten = makeDocument(10 * 1000 * 1000);
+    return megabytes == 1 ? one : ten;
+}
+
+// A folder of our own for the files, removed at exit.
+struct ScratchFolder {
+    ScratchFolder() {
+        std::error_code ec;
+        fs::create_directories(path, ec);
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    fs::path path = fs::temp_directory_path() / ("pexira-documents-bench-" + std::to_string(std::random_device{}()));
+};
+
+fs::path scratchFile() {
+    static const ScratchFolder folder;
+    return folder.path / "document.rtf";
+}
+
+void BM_AutoFormat(benchmark::State& state) {
+    const RichText& doc = document(1);
+    SilentProgress progress;
+    std::size_t changes = 0;
+    for (auto _ : state) {
+        const AutoFormatResult result = autoFormat(doc, kDefaults, progress);
+        changes = result.changes.size();
+        benchmark::DoNotOptimize(result.text.size());
+    }
+    state.counters["chars"] = double(doc.size());
+    state.counters["changes"] = double(changes);
+}
+BENCHMARK(BM_AutoFormat)->Unit(benchmark::kMillisecond);
+
+// Text already in the default fonts: the pass only looks.
+void BM_AutoFormatNothingToDo(benchmark::State& state) {
+    SilentProgress progress;
+    const RichText doc = autoFormat(document(1), kDefaults, progress).text;
+    for (auto _ : state) benchmark::DoNotOptimize(autoFormat(doc, kDefaults, progress).changes.size());
+}
+BENCHMARK(BM_AutoFormatNothingToDo)->Unit(benchmark::kMillisecond);
+
+void BM_SaveDocument(benchmark::State& state) {
+    const RichText& doc = document(std::size_t(state.range(0)));
+    const fs::path file = scratchFile();
+    for (auto _ : state) {
+        const FileResult saved = saveRtfFile(file, doc);
+        if (!saved.ok) state.SkipWithError(saved.error.c_str());
+    }
+    state.counters["chars"] = double(doc.size());
+    state.counters["file_bytes"] = double(fs::file_size(file));
+}
+BENCHMARK(BM_SaveDocument)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+void BM_OpenDocument(benchmark::State& state) {
+    const RichText& doc = document(std::size_t(state.range(0)));
+    const fs::path file = scratchFile();
+    if (!saveRtfFile(file, doc).ok) state.SkipWithError("cannot write the document");
+    const CharFormat base{u"ML-Pexira", 12.0, false, false, false, false, 0};
+    for (auto _ : state) {
+        RichText loaded;
+        const FileResult opened = loadRtfFile(file, base, loaded);
+        if (!opened.ok) state.SkipWithError(opened.error.c_str());
+        benchmark::DoNotOptimize(loaded.size());
+    }
+    state.counters["chars"] = double(doc.size());
+}
+BENCHMARK(BM_OpenDocument)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace

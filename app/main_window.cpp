@@ -20,6 +20,7 @@
 #include "app/menu_table.h"
 #include "app/settings/settings_catalogue.h"
 #include "app/status_fields.h"
+#include "app/unicode/unicode_commands.h"
 #include "app/window_progress.h"
 #include "input/layouts.h"
 #include "richtext/document_file.h"
@@ -194,6 +195,12 @@ void MainWindow::bind(std::string_view id, std::function<void()> command) {
     if (QAction* a = action(id)) a->setEnabled(true);
 }
 
+void MainWindow::runLongCommand(const std::function<void()>& command) {
+    // One long command at a time: a second one while the first runs is refused.
+    if (progress_->busy()) return;
+    command();
+}
+
 void MainWindow::setEnabledIfBuilt(std::string_view id, bool enabled) {
     if (QAction* a = action(id)) a->setEnabled(enabled && isBuilt(id));
 }
@@ -215,6 +222,36 @@ void MainWindow::bindWindowCommands() {
     action("translationVertical")->setCheckable(true);
     bind("translationHorizontal", [this] { chooseArrangement(Arrangement::Horizontal); });
     bind("translationVertical", [this] { chooseArrangement(Arrangement::Vertical); });
+
+    // Unicode conversions.
+    auto unicodeSettings = [this] {
+        using namespace settings;
+        const TypingFonts& fonts = engine_->fonts();
+        return UnicodeCommandSettings{readBool(settings_, keys::OpenHTML), read(settings_, keys::UnicodeFont),
+                                      CharFormat{fonts.malayalam.name, fonts.malayalam.pointSize},
+                                      CharFormat{u"Arial", fonts.english.pointSize}};
+    };
+    for (const bool atomic : {false, true}) {
+        bind(atomic ? "copyUnicodeAtomic" : "copyUnicode", [this, unicodeSettings, atomic] {
+            runLongCommand([&] {
+                if (copyAsUnicode(*editor_, *progress_, *dialogs_, unicodeSettings(), atomic)) {
+                    document_.markChanged();
+                }
+            });
+        });
+    }
+    bind("pasteUnicode", [this, unicodeSettings] {
+        runLongCommand([&] {
+            document_.markChanged();
+            pasteFromUnicode(*editor_, *progress_, unicodeSettings());
+        });
+    });
+    bind("pasteUtf8", [this, unicodeSettings] {
+        runLongCommand([&] {
+            document_.markChanged();
+            pasteFromUtf8(*editor_, *progress_, unicodeSettings());
+        });
+    });
 
     for (const char* id : {"hyphenAuto", "formatAutoformat", "autoSave0", "autoSave1", "autoSave2", "autoSave3",
                            "autoSave4", "autoSave5", "autoSave6"}) {

@@ -74,6 +74,9 @@ public:
     void bind(std::string_view id, std::function<void()> command);
     bool isBuilt(std::string_view id) const { return commands_.count(std::string(id)) > 0; }
 
+    // Runs a long command unless one is running already.
+    void runLongCommand(const std::function<void()>& command);
+
     // Asked when the window closes or the session ends: the save question of
     // a modified document. Returns false to stay open.
     void setCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -233,6 +234,27 @@ TEST_F(MainWindowTest, BusyStateLocksTheEditorAndEndsWithAMessage) {
     p.begin(u"x");
     p.finish(u"Yes");  // three characters: no box
     EXPECT_EQ(dialogs->messages.size(), 1);
+}
+
+TEST_F(MainWindowTest, UnicodeCommandsGoThroughTheClipboard) {
+    window->editor().setRichText(RichText::plain(u"\u00A1", CharFormat{u"ML-Pexira", 12.0}));
+    window->refresh();
+    ASSERT_TRUE(window->action("copyUnicode")->isEnabled());
+    window->action("copyUnicode")->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdU16String(u"\u0D15\u0D4D\u0D15\r\n"));
+    ASSERT_EQ(dialogs->messages.size(), 1);
+    EXPECT_TRUE(dialogs->messages[0].contains("Converted to Unicode!"));
+
+    window->editor().setPlainText(u"");
+    window->document().modified = false;
+    QGuiApplication::clipboard()->setText(QString::fromStdU16String(u"\u0D15"));
+    window->action("pasteUnicode")->trigger();
+    EXPECT_EQ(hex(window->editor().plainText()), "0D 0A 49");
+    EXPECT_EQ(window->editor().formatAt(2).fontName, u"ML-Pexira");
+    EXPECT_TRUE(window->document().modified);
+    // One undo step takes the whole paste back.
+    window->editor().undo();
+    EXPECT_EQ(window->editor().plainText(), u"");
 }
 
 TEST_F(MainWindowTest, TranslationArrangementsShowThePane) {

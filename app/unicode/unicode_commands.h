@@ -1,0 +1,31 @@
+// The Convert menu's Unicode commands on the window's editor: copy the
+// document or the selection as Unicode (or open it as a page), and paste
+// Unicode or escaped UTF-8 text from the clipboard as ML-TT.
+#pragma once
+
+#include <QString>
+
+#include "richtext/editor.h"
+#include "richtext/progress.h"
+
+namespace pexira {
+
+class Dialogs;
+
+struct UnicodeCommandSettings {
+    bool openHtml = false;          // "OpenHTML" is "True"
+    QString unicodeFont;            // "UnicodeFont"
+    CharFormat malayalam;           // the default Malayalam font and size
+    CharFormat english;             // the English font of pasted text
+};
+
+// Returns whether the document changed (the whole-document form first tidies
+// repeated viramas, as one undo step that stays after a cancel).
+bool copyAsUnicode(Editor& editor, Progress& progress, Dialogs& dialogs, const UnicodeCommandSettings& settings,
+                   bool atomicChillu);
+
+// Both paste commands replace the selection and change the document.
+void pasteFromUnicode(Editor& editor, Progress& progress, const UnicodeCommandSettings& settings);
+void pasteFromUtf8(Editor& editor, Progress& progress, const UnicodeCommandSettings& settings);
+
+}  // namespace pexira

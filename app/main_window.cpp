@@ -15,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include "app/caps_lock_light.h"
 #include "app/dialogs.h"
 #include "app/editor_widget.h"
 #include "app/menu_table.h"
@@ -56,6 +57,7 @@ public:
         w_.status_->layout->setText(qs(atStartUp ? info.startUpCaption : info.caption));
         if (!atStartUp) settings::write(w_.settings_, settings::keys::Keyboard, QString::number(int(layout)));
     }
+    void setCapsLock(bool on) override { w_.capsLock_->setWanted(on); }
     void showModeCaption(std::string_view caption) override { w_.status_->caps->setText(qs(caption)); }
     void enableModeFields(bool enabled) override { w_.status_->enableModeFields(enabled); }
     void showStatistics(std::size_t words, std::size_t size) override {
@@ -112,6 +114,7 @@ MainWindow::MainWindow(SettingsStore& settings, std::unique_ptr<Dialogs> dialogs
     column->addWidget(status_);
     setCentralWidget(central);
 
+    capsLock_ = std::make_unique<CapsLockLight>();
     editor_ = std::make_unique<QtEditor>(*rtb_);
     shell_ = std::make_unique<Shell>(*this);
     engine_ = std::make_unique<InputEngine>(*editor_, *shell_, fontsFromSettings(settings_));
@@ -147,6 +150,11 @@ MainWindow::MainWindow(SettingsStore& settings, std::unique_ptr<Dialogs> dialogs
 }
 
 MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange) capsLock_->setActive(isActiveWindow());
+    QMainWindow::changeEvent(event);
+}
 
 Progress& MainWindow::progress() { return *progress_; }
 

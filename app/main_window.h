@@ -30,6 +30,7 @@ namespace pexira {
 class EditorWidget;
 class SettingsStore;
 class StatusFields;
+class CapsLockLight;
 class WindowProgress;
 
 class MainWindow : public QMainWindow {
@@ -84,6 +85,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     class Shell;
@@ -113,6 +115,7 @@ private:
     std::unique_ptr<Shell> shell_;
     std::unique_ptr<InputEngine> engine_;
     std::unique_ptr<WindowProgress> progress_;
+    std::unique_ptr<CapsLockLight> capsLock_;
 
     std::map<std::string, QAction*, std::less<>> actions_;
     std::map<std::string, QMenu*, std::less<>> menus_;

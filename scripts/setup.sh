@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libqt6sql6-sqlite libgl-dev
+  qt6-base-dev libqt6sql6-sqlite libgl-dev libx11-dev
   # tests, benchmarks, fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   # display font build
@@ -14,7 +14,7 @@ packages=(
   # the Malayalam word list the Unicode round-trip test reads
   hunspell-ml
   # end-to-end runs and a second reader of our RTF files
-  xvfb xauth libreoffice-writer-nogui
+  xvfb xauth xdotool libreoffice-writer-nogui
 )
 
 missing=()

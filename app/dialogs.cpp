@@ -19,6 +19,10 @@ Dialogs::Answer QtDialogs::askYesNoCancel(const QString& text) {
     return Answer::Cancel;
 }
 
+bool QtDialogs::askYesNo(const QString& title, const QString& text) {
+    return QMessageBox::warning(parent_, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
 QString QtDialogs::openFileName(const QString& caption, const QString& filter) {
     return QFileDialog::getOpenFileName(parent_, caption, QString(), filter);
 }

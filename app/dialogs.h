@@ -19,6 +19,8 @@ public:
     virtual void warning(const QString& title, const QString& text) = 0;
     // A question with Yes, No and Cancel, titled "Pexira!".
     virtual Answer askYesNoCancel(const QString& text) = 0;
+    // A Yes/No question with the warning icon; true for Yes.
+    virtual bool askYesNo(const QString& title, const QString& text) = 0;
     // A file to open or to save as; empty when the user cancels.
     virtual QString openFileName(const QString& caption, const QString& filter) = 0;
     virtual QString saveFileName(const QString& caption, const QString& filter) = 0;
@@ -32,6 +34,7 @@ public:
     void information(const QString& text, const QString& title = QStringLiteral("Pexira!")) override;
     void warning(const QString& title, const QString& text) override;
     Answer askYesNoCancel(const QString& text) override;
+    bool askYesNo(const QString& title, const QString& text) override;
     QString openFileName(const QString& caption, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& filter) override;
 

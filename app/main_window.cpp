@@ -17,6 +17,10 @@
 
 #include "app/caps_lock_light.h"
 #include "app/dialogs.h"
+#include "app/documents/document_commands.h"
+#include "app/hyphenation/auto_hyphen.h"
+#include "app/hyphenation/find_replace_dialog.h"
+#include "hyphenation/hyphenation_passes.h"
 #include "app/editor_widget.h"
 #include "app/menu_table.h"
 #include "app/settings/settings_catalogue.h"
@@ -72,8 +76,8 @@ public:
                 runFontCommand(*w_.editor_, command, w_.engine_->fonts());
                 w_.document_.markChanged();
                 return;
-            case ShellCommand::Copy: w_.trigger("editCopy"); return;
-            case ShellCommand::PasteAsText: w_.trigger("editPasteText"); return;
+            case ShellCommand::Copy: w_.documents_->copy(); return;
+            case ShellCommand::PasteAsText: w_.documents_->pasteAsText(); return;
             case ShellCommand::CopyMono: w_.trigger("copyMono"); return;
             case ShellCommand::CopyToFml: w_.trigger("copyFml"); return;
         }
@@ -124,8 +128,15 @@ MainWindow::MainWindow(SettingsStore& settings, std::unique_ptr<Dialogs> dialogs
         editor_->setSelection(editor_->length(), 0);
     });
 
+    documents_ = std::make_unique<DocumentCommands>(
+        *editor_, *dialogs_, document_, settings_, *progress_, [this](const QString& label) { setCaption(label); },
+        [this](const QString& text) { status_->status->setText(text); });
+    setCloseGuard([this] { return documents_->newDocument(); });
+
     buildMenus();
     bindWindowCommands();
+    bindDocumentCommands();
+    bindHyphenationCommands();
 
     connect(status_->caps, &ClickableLabel::doubleClicked, this,
             [this] { applyModeFont(status_->caps->text() == QLatin1String("MAL")); });
@@ -134,8 +145,15 @@ MainWindow::MainWindow(SettingsStore& settings, std::unique_ptr<Dialogs> dialogs
     connect(&timer1_, &QTimer::timeout, this, &MainWindow::refresh);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::refresh);
     connect(rtb_, &QTextEdit::selectionChanged, this, &MainWindow::refresh);
+    // Timed work waits while a long command runs; the flags keep it pending.
     timer2_.setInterval(20000);
+    connect(&timer2_, &QTimer::timeout, this, [this] {
+        if (!progress_->busy()) documents_->autobackupTick();
+    });
     timer3_.setInterval(25000);
+    connect(&timer3_, &QTimer::timeout, this, [this] {
+        if (!progress_->busy()) documents_->autosaveTick();
+    });
 
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         settings::write(settings_, settings::keys::Hyphenation, settings::switchText(true));
@@ -195,6 +213,9 @@ void MainWindow::buildMenus() {
 void MainWindow::trigger(std::string_view id) {
     const auto it = commands_.find(id);
     if (it == commands_.end()) return;
+    // While a long command runs only Quit is taken (it stops the command):
+    // anything else could change the document under it.
+    if (progress_->busy() && id != "fileQuit") return;
     it->second();
 }
 
@@ -267,6 +288,77 @@ void MainWindow::bindWindowCommands() {
     }
 }
 
+void MainWindow::bindDocumentCommands() {
+    DocumentCommands& d = *documents_;
+    bind("fileNew", [&d] { d.newDocument(); });
+    bind("fileOpen", [&d] { d.open(); });
+    bind("fileSave", [&d] { d.save(); });
+    bind("fileSaveAs", [&d] { d.saveAs(); });
+    for (int i = 0; i <= 6; ++i) {
+        bind("autoSave" + std::to_string(i), [this, i] {
+            const DocumentCommands::AutoSaveChoice choice = documents_->chooseAutoSave(i);
+            for (int k = 0; k <= 6; ++k) action("autoSave" + std::to_string(k))->setChecked(k == choice.checkedEntry);
+            if (choice.timerRunning) {
+                timer3_.start();
+            } else {
+                timer3_.stop();
+            }
+        });
+    }
+    bind("editUndo", [&d] { d.undo(); });
+    bind("editCut", [&d] { d.cut(); });
+    bind("editCopy", [&d] { d.copy(); });
+    bind("editPaste", [&d] { d.paste(); });
+    bind("editPasteText", [&d] { d.pasteAsText(); });
+    bind("editDelete", [&d] { d.deleteSelection(); });
+    bind("editSelectAll", [&d] { d.selectAll(); });
+    bind("alignLeft", [&d] { d.setAlignment(0); });
+    bind("alignRight", [&d] { d.setAlignment(1); });
+    bind("alignCentre", [&d] { d.setAlignment(2); });
+    bind("styleBold", [&d] { d.toggleBold(); });
+    bind("styleItalic", [&d] { d.toggleItalic(); });
+    bind("formatAutoformat", [this] {
+        // The entry is checkable: Qt has flipped it already.
+        const bool ticked = documents_->switchAutoFormat(!action("formatAutoformat")->isChecked());
+        action("formatAutoformat")->setChecked(ticked);
+        setEnabledIfBuilt("formatSetFont", !ticked);
+    });
+}
+
+void MainWindow::bindHyphenationCommands() {
+    bind("hyphenRehyphenate", [this] {
+        runLongCommand([this] {
+            if (runRehyphenate(*editor_, *progress_).changes) document_.markChanged();
+        });
+    });
+    bind("hyphenRemove", [this] {
+        runLongCommand([this] {
+            if (runRemoveHyphens(*editor_, *progress_).changes) document_.markChanged();
+        });
+    });
+    bind("hyphenAuto", [this] {
+        // The entry is checkable: Qt has flipped it already.
+        const bool on = toggleAutoHyphen(engine_->hyphenation(), settings_);
+        action("hyphenAuto")->setChecked(on);
+        status_->hyphen->setText(hyphenationStatusText(on));
+        engine_->setHyphenation(on);
+    });
+    bind("editFind", [this] { openFindDialog(); });
+}
+
+void MainWindow::openFindDialog() {
+    if (!findDialog_) {
+        findDialog_ = new FindReplaceDialog(*editor_, *dialogs_, rtb_, progress_.get(), this);
+        findDialog_->setConfirm(
+            [this](const QString& title, const QString& text) { return dialogs_->askYesNo(title, text); });
+        connect(findDialog_, &FindReplaceDialog::documentChanged, this, [this] { document_.markChanged(); });
+    }
+    findDialog_->setStaysOnTop(action("toolsAlwaysOnTop")->isChecked());
+    findDialog_->show();
+    findDialog_->raise();
+    findDialog_->activateWindow();
+}
+
 void MainWindow::load() {
     using namespace settings;
     // Default fonts.
@@ -298,9 +390,7 @@ void MainWindow::load() {
     status_->hyphen->setText(hyphenation ? QStringLiteral("Hyphenation: On") : QStringLiteral("Hyphenation: Off"));
     engine_->setHyphenation(hyphenation);
     // An empty document.
-    editor_->setPlainText(u"");
-    document_ = DocumentState{document_.path};
-    setCaption(DocumentState::newLabel());
+    documents_->newDocument();
     // Layout and Malayalam mode.
     const std::optional<KeyboardLayout> layout = layoutOfNumber(readInteger(settings_, keys::Keyboard));
     engine_->startUp(layout.value_or(KeyboardLayout::Inscript));
@@ -313,17 +403,11 @@ void MainWindow::setCaption(const QString& label) {
     setWindowTitle(label);
 }
 
-void MainWindow::openCommandLineDocument(const QString& path) {
-    RichText text;
-    const FileResult result = loadRtfFile(path.toStdString(), editor_->baseFont().format(), text);
-    if (!result.ok) {
-        dialogs_->warning(QStringLiteral("Pexira!"), QString::fromStdString(result.error));
-        return;
-    }
-    editor_->setRichText(text);
-    document_.path = path;
-    setCaption(DocumentState::labelFor(path));
-    editor_->setSelection(editor_->length(), 0);
+void MainWindow::openCommandLineDocument(const QString& path) { documents_->loadFile(path); }
+
+void MainWindow::rotateBackups() {
+    const QString problem = documents_->rotateBackups();
+    if (!problem.isEmpty()) status_->status->setText(problem);
 }
 
 void MainWindow::refresh() {
@@ -337,6 +421,8 @@ void MainWindow::refresh() {
     const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
     const bool text = clip && clip->hasText() && !clip->text().isEmpty();
     setEnabledIfBuilt("editPaste", text);
+    setEnabledIfBuilt("editUndo", true);
+    setEnabledIfBuilt("editSelectAll", true);
     menus_.at("convertPasteFrom")->setEnabled(text);
     if (text) {
         action("editPasteText")->setVisible(clip->hasFormat(QStringLiteral("text/rtf")) ||
@@ -407,7 +493,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         if (widget && widget->window() == this) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Escape) progress_->requestCancel();
-            if (key == Qt::Key_Control) monoPasteFlag_ = true;
+            if (key == Qt::Key_Control) documents_->setMonoPasteFlag(true);
         }
     }
     return QMainWindow::eventFilter(watched, event);

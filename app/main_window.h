@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -31,6 +32,8 @@ class EditorWidget;
 class SettingsStore;
 class StatusFields;
 class CapsLockLight;
+class DocumentCommands;
+class FindReplaceDialog;
 class WindowProgress;
 
 class MainWindow : public QMainWindow {
@@ -50,6 +53,8 @@ public:
     // Opens the document named on the command line. A file that cannot be
     // read is reported and the document stays new.
     void openCommandLineDocument(const QString& path);
+    // Start-up's pruning of the backup folder; a problem shows in the status line.
+    void rotateBackups();
 
     // The work of the status and menu refresh timer.
     void refresh();
@@ -61,6 +66,7 @@ public:
     EditorWidget& editorWidget() { return *rtb_; }
     InputEngine& engine() { return *engine_; }
     DocumentState& document() { return document_; }
+    DocumentCommands& documents() { return *documents_; }
     StatusFields& statusFields() { return *status_; }
     Progress& progress();
     Dialogs& dialogs() { return *dialogs_; }
@@ -93,6 +99,9 @@ private:
     void buildMenus();
     void trigger(std::string_view id);
     void bindWindowCommands();
+    void bindDocumentCommands();
+    void bindHyphenationCommands();
+    void openFindDialog();
     void setEnabledIfBuilt(std::string_view id, bool enabled);
     void setCaption(const QString& label);
     void applyModeFont(bool malayalam);
@@ -116,6 +125,8 @@ private:
     std::unique_ptr<InputEngine> engine_;
     std::unique_ptr<WindowProgress> progress_;
     std::unique_ptr<CapsLockLight> capsLock_;
+    std::unique_ptr<DocumentCommands> documents_;
+    QPointer<FindReplaceDialog> findDialog_;
 
     std::map<std::string, QAction*, std::less<>> actions_;
     std::map<std::string, QMenu*, std::less<>> menus_;
@@ -126,7 +137,6 @@ private:
     QTimer timer2_;
     QTimer timer3_;
     Arrangement arrangement_ = Arrangement::None;
-    bool monoPasteFlag_ = false;
     bool closeAfterBusy_ = false;
 };
 

@@ -53,6 +53,7 @@ int runProgram(QApplication& app) {
     window.load();
     if (!document.isEmpty()) window.openCommandLineDocument(QFileInfo(document).absoluteFilePath());
 
+    window.rotateBackups();
     instance.listen();
     QObject::connect(&instance, &SingleInstance::activationRequested, &window, [&window] {
         window.showNormal();

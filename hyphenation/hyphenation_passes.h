@@ -2,11 +2,12 @@
 // 0x2D) between the syllables of every Malayalam word, `RemoveHyphens` takes
 // them out again.
 //
-// Both give exactly what walking the document one character at a time, caret
-// by caret, gives (the way the menu commands have always worked), but do it
-// in one pass over the rich-text model. Each step of that walk is one
-// position report on the Progress handle, and a cancel is noticed where the
-// walk would notice it: what was done before it stays.
+// Both are defined as a caret walked over the document one character at a
+// time, each mark inserted or deleted where it stands; they give exactly the
+// document that walk gives, quirks included, but in one pass over the
+// rich-text model. Each step of that walk is one position report on the
+// Progress handle, and a cancel is noticed where the walk would notice it:
+// what was done before it stays.
 #pragma once
 
 #include <cstddef>

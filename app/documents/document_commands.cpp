@@ -270,7 +270,7 @@ void DocumentCommands::paste() {
     }
     if (const std::optional<std::string> rtf = clipboard::richText()) {
         const RichText text = readRtf(*rtf, editor_.insertionFormat());
-        if (text.empty() && editor_.selectionLength() == 0) return;
+        if (text.empty()) return;
         {
             UndoStep step(editor_);
             editor_.setSelectedRichText(text);

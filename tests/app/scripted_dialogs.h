@@ -21,6 +21,10 @@ public:
         answers.pop_front();
         return a;
     }
+    bool askYesNo(const QString& title, const QString& text) override {
+        questions << title + ": " + text;
+        return yes;
+    }
     QString openFileName(const QString& caption, const QString&) override { return next(caption); }
     QString saveFileName(const QString& caption, const QString&) override { return next(caption); }
 
@@ -29,6 +33,7 @@ public:
     QStringList fileCaptions;
     std::deque<Answer> answers;
     std::deque<QString> files;
+    bool yes = true;
 
 private:
     QString next(const QString& caption) {

@@ -1,7 +1,7 @@
-// The two hyphenation commands as the menu has always run them: a caret
-// walked over the document one character at a time, each mark inserted or
-// deleted where it stands. Slow, and kept deliberately close to the word of
-// the algorithm so that the one-walk passes can be held against it.
+// The two hyphenation commands as they are defined: a caret walked over the
+// document one character at a time, each mark inserted or deleted where it
+// stands. Slow, and kept deliberately close to the word of the algorithm so
+// that the one-walk passes can be held against it.
 #pragma once
 
 #include <algorithm>

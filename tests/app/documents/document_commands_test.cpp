@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include "app/dialogs.h"
@@ -39,6 +40,8 @@ public:
     QStringList questions;
     QStringList warnings;
     QStringList dialogCalls;  // "open|<caption>|<filter>" or "save|..."
+    // Runs while a file dialog is open, as timers do in its event loop.
+    std::function<void()> whileOpen;
 
     void information(const QString& text, const QString&) override { warnings << text; }
     void warning(const QString&, const QString& text) override { warnings << text; }
@@ -52,6 +55,10 @@ public:
         answers.pop_front();
         return a;
     }
+    bool askYesNo(const QString& title, const QString& text) override {
+        ADD_FAILURE() << "unexpected question: " << title.toStdString() << ": " << text.toStdString();
+        return false;
+    }
     QString openFileName(const QString& caption, const QString& filter) override {
         return next(openNames, "open|" + caption + "|" + filter);
     }
@@ -62,6 +69,7 @@ public:
 private:
     QString next(std::deque<QString>& names, const QString& call) {
         dialogCalls << call;
+        if (whileOpen) whileOpen();
         if (names.empty()) {
             ADD_FAILURE() << "unexpected dialog: " << call.toStdString();
             return {};
@@ -431,6 +439,12 @@ TEST_F(Documents, AutosaveOfANeverSavedDocumentOpensSaveAs) {
     commands->chooseAutoSave(0);
     type(u"abc");
     dialogs.saveNames = {path("first")};
+    // Ticks that come while the dialog is open (enough to wrap the counter)
+    // start no second one.
+    dialogs.whileOpen = [&] {
+        dialogs.whileOpen = nullptr;
+        for (int tick = 0; tick < 12; ++tick) commands->autosaveTick();
+    };
     commands->autosaveTick();
     EXPECT_EQ(dialogs.dialogCalls, QStringList{"save|Save File|Rich Text Format (*.RTF *.rtf)"});
     EXPECT_EQ(state.label, "Pexira! - " + path("first.RTF"));

@@ -36,6 +36,10 @@ public:
         ADD_FAILURE() << "unexpected question " << text.toStdString();
         return Answer::Cancel;
     }
+    bool askYesNo(const QString& title, const QString& text) override {
+        ADD_FAILURE() << "unexpected question " << title.toStdString() << ": " << text.toStdString();
+        return false;
+    }
     QString openFileName(const QString&, const QString&) override { return {}; }
     QString saveFileName(const QString&, const QString&) override { return {}; }
 

@@ -312,4 +312,6 @@ bool QtEditor::canUndo() const { return doc().isUndoAvailable(); }
 
 void QtEditor::undo() { edit_.undo(); }
 
+void QtEditor::clearUndo() { doc().clearUndoRedoStacks(); }
+
 }  // namespace pexira

@@ -49,6 +49,7 @@ public:
     void endUndoStep() override;
     bool canUndo() const override;
     void undo() override;
+    void clearUndo() override;
 
     // Positions between the two coordinate systems.
     int toQt(std::size_t modelPos) const;

@@ -45,8 +45,18 @@ FileResult readWholeFile(const std::filesystem::path& path, std::string& bytes) 
     return {};
 }
 
-FileResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-    const std::filesystem::path tmp = temporarySibling(path);
+FileResult writeFileAtomically(const std::filesystem::path& given, std::string_view bytes) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // A link is written through: the file it names is replaced, not the link.
+    fs::path path = given;
+    for (int hops = 0; hops < 16 && fs::is_symlink(path, ec); ++hops) {
+        const fs::path target = fs::read_symlink(path, ec);
+        if (ec) break;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    const fs::file_status existing = fs::status(path, ec);
+    const fs::path tmp = temporarySibling(path);
     std::FILE* f = std::fopen(tmp.c_str(), "wbx");
     if (!f) return FileResult::failure(describe(path, "Cannot write"));
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
@@ -55,8 +65,10 @@ FileResult writeFileAtomically(const std::filesystem::path& path, std::string_vi
 #endif
     ok = std::fclose(f) == 0 && ok;
     const std::string error = ok ? std::string() : describe(path, "Cannot write");
-    std::error_code ec;
-    if (ok) std::filesystem::rename(tmp, path, ec);
+    // The new file keeps the permissions of the one it replaces.
+    if (ok && fs::exists(existing)) fs::permissions(tmp, existing.permissions(), ec);
+    ec.clear();
+    if (ok) fs::rename(tmp, path, ec);
     if (!ok || ec) {
         std::filesystem::remove(tmp, ec);
         return FileResult::failure(!error.empty() ? error

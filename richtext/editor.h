@@ -60,6 +60,8 @@ public:
     virtual void endUndoStep() = 0;
     virtual bool canUndo() const = 0;
     virtual void undo() = 0;
+    // Forgets every step: a new or opened document starts without history.
+    virtual void clearUndo() = 0;
 
     // ---- Operations built on the primitives ----
 

@@ -39,6 +39,7 @@ public:
     void endUndoStep() override;
     bool canUndo() const override { return !undo_.empty(); }
     void undo() override;
+    void clearUndo() override { undo_.clear(); }
 
     // The document itself, for callers that work on the model directly.
     const RichText& document() const { return doc_; }

@@ -32,7 +32,9 @@ std::u16string RichText::normalizeBreaks(std::u16string_view text) {
     out.reserve(text.size() + 16);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
-        if (c == u'\r') {
+        if (c == u'\u2028' || c == u'\u2029') {
+            out += u"\r\n";
+        } else if (c == u'\r') {
             out += u"\r\n";
             if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
         } else if (c == u'\n') {
@@ -190,7 +192,7 @@ void RichText::setAlignment(std::size_t pos, std::size_t len, Alignment alignmen
 void RichText::append(std::u16string_view text, const CharFormat& format) {
     if (text.empty()) return;
     const std::size_t start = text_.size();
-    if (text.find_first_of(u"\r\n") == std::u16string_view::npos) {
+    if (text.find_first_of(u"\r\n\u2028\u2029") == std::u16string_view::npos) {
         text_.append(text);
     } else {
         text_ += normalizeBreaks(text);

@@ -37,11 +37,11 @@ public:
 
     RichText() = default;
 
-    // Text in one format. CR LF, a lone CR and a lone LF each become one
-    // paragraph break.
+    // Text in one format. CR LF, a lone CR, a lone LF and the Unicode line
+    // and paragraph separators each become one paragraph break.
     static RichText plain(std::u16string_view text, const CharFormat& format);
 
-    // Turns CR LF, lone CR and lone LF into CR LF.
+    // Turns CR LF, lone CR, lone LF, U+2028 and U+2029 into CR LF.
     static std::u16string normalizeBreaks(std::u16string_view text);
 
     const std::u16string& text() const { return text_; }

@@ -77,6 +77,7 @@ bool DocumentCommands::newDocument() {
         editor_.setPlainText(u"");
         editor_.setAlignment(0, 0, Alignment::Left);
     }
+    editor_.clearUndo();
     state_.label = DocumentState::newLabel();
     caption(state_.label);
     state_.modified = false;
@@ -105,6 +106,7 @@ bool DocumentCommands::loadFile(const QString& path) {
         return false;
     }
     editor_.setRichText(document);
+    editor_.clearUndo();
     state_.path = path;
     state_.label = DocumentState::labelFor(path);
     caption(state_.label);

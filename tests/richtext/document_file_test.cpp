@@ -47,6 +47,20 @@ TEST_F(DocumentFile, AFailedWriteSaysWhatFailedAndKeepsTheOldFile) {
     EXPECT_EQ(entries(), 1u);
 }
 
+TEST_F(DocumentFile, AtomicWriteKeepsPermissionsAndWritesThroughLinks) {
+    const fs::path file = dir / "private.rtf";
+    ASSERT_TRUE(writeFileAtomically(file, "one").ok);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    const fs::path link = dir / "link.rtf";
+    fs::create_symlink("private.rtf", link);
+    ASSERT_TRUE(writeFileAtomically(link, "two").ok);
+    EXPECT_TRUE(fs::is_symlink(link));
+    std::string bytes;
+    ASSERT_TRUE(readWholeFile(file, bytes).ok);
+    EXPECT_EQ(bytes, "two");
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(DocumentFile, ReadingReportsMissingFilesAndFolders) {
     std::string bytes;
     EXPECT_FALSE(readWholeFile(dir / "absent.rtf", bytes).ok);

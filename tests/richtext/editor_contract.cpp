@@ -262,6 +262,15 @@ TEST_P(EditorContract, UndoRevertsOneCommandAtATime) {
     EXPECT_EQ(editor->plainText(), u"");
 }
 
+TEST_P(EditorContract, ClearingTheHistoryLeavesNothingToUndo) {
+    editor->setPlainText(u"old");
+    editor->insertAtCaret(u"x", kEn);
+    editor->clearUndo();
+    EXPECT_FALSE(editor->canUndo());
+    editor->undo();
+    EXPECT_EQ(editor->plainText(), u"xold");
+}
+
 TEST_P(EditorContract, AnUndoStepWithoutChangesLeavesNothingToUndo) {
     { UndoStep step(*editor); }
     EXPECT_FALSE(editor->canUndo());

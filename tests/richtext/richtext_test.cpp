@@ -24,6 +24,7 @@ TEST(RichTextBreaks, EveryKindOfLineEndBecomesOneBreak) {
     const Case cases[] = {
         {u"a\r\nb", u"a\r\nb"}, {u"a\rb", u"a\r\nb"},       {u"a\nb", u"a\r\nb"},
         {u"a\n\rb", u"a\r\n\r\nb"}, {u"\r\r\n\n", u"\r\n\r\n\r\n"}, {u"", u""},
+        {u"a\u2028b\u2029c", u"a\r\nb\r\nc"},
     };
     for (const Case& c : cases) {
         const RichText r = RichText::plain(c.in, kEn);

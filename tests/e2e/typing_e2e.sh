@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The program in a real X server: type a Malayalam word with the keyboard,
+# save it with Save As, quit answering the save question, and find the glyph
+# codes in "ML-Pexira" in the file on disk.
+# Usage: typing_e2e.sh PATH_TO_PEXIRA
+set -u
+program="$1"
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+work="$(mktemp -d)"
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAILED: $*"; exit 1; }
+
+# A display of our own.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+
+mkdir -m 700 "$work/config" "$work/runtime" "$work/home" "$work/out"
+export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home"
+export QT_QPA_PLATFORM=xcb
+unset QT_QPA_PLATFORMTHEME
+
+"$program" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+window=$(timeout 20 xdotool search --sync --name '^Pexira! - File not saved\.$' | head -n 1)
+[ -n "$window" ] || fail "no main window"
+sleep 2  # the splash closes after 1.5 s
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+sleep 0.3
+
+# Inscript: k d k is KA + virama + KA, one ligature glyph.
+xdotool key --window "$window" k d k
+sleep 0.3
+
+# File > Save as... (F12), type the path into the file dialog.
+xdotool key --window "$window" F12
+dialog=$(timeout 10 xdotool search --sync --name '^Save File$' | head -n 1)
+[ -n "$dialog" ] || fail "no Save As dialog"
+sleep 0.5
+xdotool windowfocus "$dialog" 2>/dev/null
+xdotool type --delay 20 "$work/out/word.rtf"
+xdotool key Return
+for _ in $(seq 50); do [ -s "$work/out/word.rtf" ] && break; sleep 0.1; done
+[ -s "$work/out/word.rtf" ] || fail "the document was not saved"
+
+# Quit (Ctrl+Q): the document still counts as modified, so the save
+# question comes; No closes the program.
+xdotool windowfocus "$window" 2>/dev/null
+xdotool key --window "$window" ctrl+q
+question=$(timeout 10 xdotool search --sync --name '^Pexira!$' | head -n 1)
+[ -n "$question" ] || fail "no save question"
+sleep 0.3
+xdotool windowfocus "$question" 2>/dev/null
+xdotool key alt+n
+for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app_pid" 2>/dev/null && fail "the program did not quit"
+app_pid=""
+
+grep -q 'ML-Pexira' "$work/out/word.rtf" || fail "no ML-Pexira font in the file"
+grep -q "\\\\'a1" "$work/out/word.rtf" || { cat "$work/out/word.rtf"; fail "the glyph code A1 is not in the file"; }
+echo "passed: typed, saved and quit in a real X server"

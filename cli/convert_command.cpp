@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "cli/options.h"
+#include "cli/terminal_progress.h"
 #include "hyphenation/hyphenation_passes.h"
 #include "input/utf8.h"
 #include "richtext/document_file.h"
@@ -82,13 +83,13 @@ int runConvert(const std::vector<std::string>& args, const ConvertOptions& defau
     fonts.malayalam.pointSize = pointSize(options.value("--ml-size"), fonts.malayalam.pointSize, "--ml-size");
     fonts.english.pointSize = pointSize(options.value("--en-size"), fonts.english.pointSize, "--en-size");
 
-    RichText document = from.read(readInput(options.positionals()), fonts);
+    TerminalProgress progress;
+    RichText document = from.read(readInput(options.positionals()), fonts, progress);
     // Hyphenation marks: removed first, then put in afresh.
     const HyphenationPasses passes{options.flag("--remove-hyphens"), options.flag("--rehyphenate")};
-    SilentProgress progress(std::chrono::milliseconds(50));
-    if (!applyHyphenationPasses(document, passes, progress)) throw InputError("the hyphenation was cancelled");
+    if (!applyHyphenationPasses(document, passes, progress)) throw Cancelled();
     Notes notes;
-    const std::string bytes = to.write(document, fonts, notes);
+    const std::string bytes = to.write(document, fonts, progress, notes);
 
     if (output) {
         const FileResult written = writeFileAtomically(*output, bytes);

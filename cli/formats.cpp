@@ -1,5 +1,7 @@
 #include "cli/formats.h"
 
+#include "cli/terminal_progress.h"
+
 #include "app/settings/settings_catalogue.h"
 #include "input/mltext.h"
 #include "input/utf8.h"
@@ -12,18 +14,20 @@
 namespace pexira::cli {
 namespace {
 
-RichText readRtfDocument(std::string_view bytes, const ConvertOptions& options) {
+RichText readRtfDocument(std::string_view bytes, const ConvertOptions& options, Progress&) {
     if (!looksLikeRtf(bytes)) throw InputError("the input is not RTF (it does not start with {\\rtf)");
     return readRtf(bytes, options.english);
 }
 
-std::string writeRtfDocument(const RichText& document, const ConvertOptions&, Notes&) { return writeRtf(document); }
+std::string writeRtfDocument(const RichText& document, const ConvertOptions&, Progress&, Notes&) {
+    return writeRtf(document);
+}
 
-RichText readMltt(std::string_view bytes, const ConvertOptions& options) {
+RichText readMltt(std::string_view bytes, const ConvertOptions& options, Progress&) {
     return RichText::plain(textOfBytes(bytes), options.malayalam);
 }
 
-std::string writeMltt(const RichText& document, const ConvertOptions&, Notes& notes) {
+std::string writeMltt(const RichText& document, const ConvertOptions&, Progress&, Notes& notes) {
     std::size_t replaced = 0;
     std::string bytes = bytesOfText(document.text(), &replaced);
     if (replaced > 0) {
@@ -33,14 +37,14 @@ std::string writeMltt(const RichText& document, const ConvertOptions&, Notes& no
     return bytes;
 }
 
-RichText readUtf8Text(std::string_view bytes, const ConvertOptions& options) {
+RichText readUtf8Text(std::string_view bytes, const ConvertOptions& options, Progress&) {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
     std::optional<std::u16string> text = decodeUtf8(bytes);
     if (!text) throw InputError("the input is not valid UTF-8");
     return RichText::plain(*text, options.english);
 }
 
-std::string writeUtf8Text(const RichText& document, const ConvertOptions&, Notes&) {
+std::string writeUtf8Text(const RichText& document, const ConvertOptions&, Progress&, Notes&) {
     std::u16string text;
     text.reserve(document.size());
     for (char16_t c : document.text()) {
@@ -51,52 +55,52 @@ std::string writeUtf8Text(const RichText& document, const ConvertOptions&, Notes
 
 // The Unicode text of a document: viramas tidied, the runs whose font name
 // begins with "ML-" converted, the rest copied, CR LF breaks, one CR LF added.
-std::u16string unicodeTextOf(const RichText& document, const ConvertOptions& options) {
+std::u16string unicodeTextOf(const RichText& document, const ConvertOptions& options, Progress& progress) {
     std::optional<RichText> tidied;
     if (hasViramasToTidy(document)) {
         tidied = document;
         tidyViramas(*tidied);
     }
-    SilentProgress progress(std::chrono::milliseconds(50));
     const std::optional<std::u16string> text =
         convertMlToUnicode(tidied ? *tidied : document, 0, 0, MlToUnicodeOptions{options.atomicChillu}, progress);
-    if (!text) throw InputError("the conversion was cancelled");
+    if (!text) throw Cancelled();
     return *text;
 }
 
-std::string writeUnicode(const RichText& document, const ConvertOptions& options, Notes&) {
-    return encodeUtf8(unicodeTextOf(document, options));
+std::string writeUnicode(const RichText& document, const ConvertOptions& options, Progress& progress, Notes&) {
+    return encodeUtf8(unicodeTextOf(document, options, progress));
 }
 
-std::string writeHtml(const RichText& document, const ConvertOptions& options, Notes&) {
-    return unicodeHtmlPage(unicodeTextOf(document, options), options.unicodeFont);
+std::string writeHtml(const RichText& document, const ConvertOptions& options, Progress& progress, Notes&) {
+    return unicodeHtmlPage(unicodeTextOf(document, options, progress), options.unicodeFont);
 }
 
 // Unicode text as ML-TT glyphs in the Malayalam and English fonts, without
 // the line break the conversion puts in front.
-RichText glyphsOfUnicode(std::u16string_view text, const ConvertOptions& options) {
+RichText glyphsOfUnicode(std::u16string_view text, const ConvertOptions& options, Progress& progress) {
     UnicodeToMlOptions fonts{options.malayalam, options.english};
     fonts.english.fontName = options.unicodeEnglishFont;
-    SilentProgress progress(std::chrono::milliseconds(50));
-    RichText glyphs = convertUnicodeToMl(text, fonts, progress).text;
+    UnicodeToMlResult result = convertUnicodeToMl(text, fonts, progress);
+    if (result.cancelled) throw Cancelled();
+    RichText glyphs = std::move(result.text);
     const std::size_t firstBreak = glyphs.text().find(u"\r\n");
     if (firstBreak != std::u16string::npos) glyphs.erase(firstBreak, 2);
     return glyphs;
 }
 
-RichText readUnicode(std::string_view bytes, const ConvertOptions& options) {
+RichText readUnicode(std::string_view bytes, const ConvertOptions& options, Progress& progress) {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
     const std::optional<std::u16string> text = decodeUtf8(bytes);
     if (!text) throw InputError("the input is not valid UTF-8");
-    return glyphsOfUnicode(*text, options);
+    return glyphsOfUnicode(*text, options, progress);
 }
 
 // The bytes as 8-bit text with "%" escapes of UTF-8; the result is plain
 // text in the Malayalam font.
-RichText readUtf8Escaped(std::string_view bytes, const ConvertOptions& options) {
+RichText readUtf8Escaped(std::string_view bytes, const ConvertOptions& options, Progress& progress) {
     const std::optional<std::u16string> text = decodeUtf8Text(textOfBytes(bytes));
     if (!text) throw InputError("the input is not valid UTF-8 once its % escapes are decoded");
-    return RichText::plain(glyphsOfUnicode(*text, options).text(), options.malayalam);
+    return RichText::plain(glyphsOfUnicode(*text, options, progress).text(), options.malayalam);
 }
 
 CharFormat defaultFont(const settings::Setting& name, const settings::Setting& size) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "richtext/progress.h"
 #include "richtext/richtext.h"
 
 namespace pexira::cli {
@@ -36,8 +37,10 @@ struct Notes {
     std::vector<std::string> lines;
 };
 
-using FormatReader = RichText (*)(std::string_view bytes, const ConvertOptions& options);
-using FormatWriter = std::string (*)(const RichText& document, const ConvertOptions& options, Notes& notes);
+// Long conversions report to `progress` and throw Cancelled (cli/terminal_progress.h) when stopped.
+using FormatReader = RichText (*)(std::string_view bytes, const ConvertOptions& options, Progress& progress);
+using FormatWriter = std::string (*)(const RichText& document, const ConvertOptions& options, Progress& progress,
+                                     Notes& notes);
 
 struct Format {
     std::string_view name;

@@ -7,6 +7,7 @@
 #include "cli/convert_command.h"
 #include "cli/formats.h"
 #include "cli/options.h"
+#include "cli/terminal_progress.h"
 #include "cli/type_command.h"
 
 namespace {
@@ -48,6 +49,9 @@ int main(int argc, char** argv) {
     } catch (const pexira::cli::UsageError& e) {
         std::fprintf(stderr, "pexira-cli: %s\n%s", e.what(), kUsage);
         return 2;
+    } catch (const pexira::cli::Cancelled&) {
+        std::fprintf(stderr, "pexira-cli: cancelled\n");
+        return 130;
     } catch (const pexira::cli::InputError& e) {
         std::fprintf(stderr, "pexira-cli: %s\n", e.what());
         return 1;

@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <csignal>
+
 #include "input/mltext.h"
 
 namespace {
@@ -129,6 +131,23 @@ TEST(CliConvert, WritesTheOutputFileOnlyOnSuccess) {
     CliRun none = cli({"convert", "--from", "rtf", "--to", "rtf", "-o", dir.filePath("new.rtf")}, "not rtf");
     EXPECT_EQ(none.status, 1);
     EXPECT_FALSE(QFile::exists(dir.filePath("new.rtf")));
+}
+
+TEST(CliConvert, CtrlCStopsWithStatus130AndWritesNothing) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out.txt");
+    QProcess p;
+    p.start(PEXIRA_CLI, {"convert", "--from", "mltt", "--to", "unicode", "-o", out});
+    ASSERT_TRUE(p.waitForStarted());
+    // Whether the signal finds it reading its input or converting, it stops.
+    p.write(QByteArray(8 << 20, 'I'));
+    ::kill(pid_t(p.processId()), SIGINT);
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 130);
+    EXPECT_TRUE(p.readAllStandardOutput().isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 0);
 }
 
 TEST(CliErrors, BadInputAndBadUsageHaveTheirOwnStatus) {

@@ -117,10 +117,18 @@ std::size_t QtEditor::length() const {
 std::u16string QtEditor::textRange(std::size_t pos, std::size_t len) const {
     const std::size_t total = length();
     if (pos >= total) return {};
+    const std::size_t end = pos + std::min(len, total - pos);
+    const int from = toQt(pos);
+    const int to = toQt(end);
     QTextCursor c(&doc());
-    c.setPosition(toQt(pos));
-    c.setPosition(toQt(pos + std::min(len, total - pos)), QTextCursor::KeepAnchor);
-    return fromQtText(c.selectedText());
+    c.setPosition(from);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    std::u16string text = fromQtText(c.selectedText());
+    // Qt has no position inside a break: a range that starts on its LF half
+    // or ends on its CR half gets that half here.
+    if (toModel(from) != pos) text = u"\n" + text;
+    if (toModel(to) != end && !text.empty()) text.pop_back();
+    return text;
 }
 
 RichText QtEditor::richRange(std::size_t pos, std::size_t len) const {

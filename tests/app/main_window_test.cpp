@@ -9,12 +9,15 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/editor_widget.h"
 #include "app/main_window.h"
 #include "app/menu_table.h"
 #include "app/settings/memory_settings_store.h"
+#include "app/single_instance.h"
 #include "app/status_fields.h"
 #include "input/mltext.h"
 #include "scripted_dialogs.h"
@@ -267,6 +270,42 @@ TEST_F(MainWindowTest, TranslationArrangementsShowThePane) {
     window->action("translationVertical")->trigger();
     EXPECT_EQ(window->arrangement(), MainWindow::Arrangement::None);
     EXPECT_FALSE(window->action("editPasteTranslate")->isVisible());
+}
+
+TEST_F(MainWindowTest, ClosingAModifiedDocumentAsksAndCancelKeepsTheWindow) {
+    typeKeys("k");
+    ASSERT_TRUE(window->document().modified);
+    dialogs->answers = {Dialogs::Answer::Cancel};
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(dialogs->questions.size(), 1);
+    EXPECT_TRUE(dialogs->questions[0].contains("The file has changed."));
+    dialogs->answers = {Dialogs::Answer::No};
+    EXPECT_TRUE(window->close());
+}
+
+TEST_F(MainWindowTest, ACommandLineFileThatIsNotRtfLeavesTheDocumentNew) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("notes.rtf");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("plain words");
+    f.close();
+    window->openCommandLineDocument(path);
+    EXPECT_EQ(window->windowTitle(), "Pexira! - File not saved.");
+    EXPECT_EQ(dialogs->messages.size(), 1);
+}
+
+TEST(SingleInstanceTest, ASecondCopyFindsTheFirstAndBringsItForward) {
+    const QString name = QStringLiteral("pexira-test-%1").arg(QCoreApplication::applicationPid());
+    SingleInstance first(name);
+    SingleInstance second(name);
+    EXPECT_FALSE(second.anotherIsRunning());
+    ASSERT_TRUE(first.listen());
+    int activations = 0;
+    QObject::connect(&first, &SingleInstance::activationRequested, [&] { ++activations; });
+    EXPECT_TRUE(second.anotherIsRunning());
+    QTRY_COMPARE(activations, 1);
 }
 
 TEST_F(MainWindowTest, ClosingLeavesHyphenationOn) {

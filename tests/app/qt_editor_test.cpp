@@ -4,6 +4,7 @@
 #include <QTextEdit>
 
 #include "../richtext/editor_contract.h"
+#include "tests/input/typing_contract.h"
 
 namespace pexira {
 namespace {
@@ -25,6 +26,8 @@ private:
 };
 
 INSTANTIATE_TEST_SUITE_P(Qt, EditorContract, ::testing::Values(EditorImpl{"Qt", &QtEditorUnderTest::make}),
+                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Qt, TypingContract, ::testing::Values(EditorImpl{"Qt", &QtEditorUnderTest::make}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -78,6 +78,13 @@ TEST_P(EditorContract, SelectionSnapsBetweenCrAndLfAndClampsAtTheEnd) {
     }
 }
 
+TEST_P(EditorContract, TextRangesMayStartOrEndInsideABreak) {
+    editor->setPlainText(u"ab\r\ncd");
+    EXPECT_EQ(editor->textRange(3, 2), u"\nc");
+    EXPECT_EQ(editor->textRange(1, 2), u"b\r");
+    EXPECT_EQ(editor->textRange(3, 0), u"");
+}
+
 TEST_P(EditorContract, ReplacingTheSelectionTakesTheFirstReplacedFormatAndLeavesTheCaretAfter) {
     editor->setRichText(mixed({{u"abc", kMl}, {u"DEF", kEn}}));
     editor->setSelection(2, 3);

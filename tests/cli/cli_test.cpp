@@ -8,26 +8,14 @@
 
 #include <csignal>
 
+#include "run_cli.h"
+
 #include "input/mltext.h"
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-CliRun cli(const QStringList& args, const QByteArray& input = {}) {
-    QProcess p;
-    p.start(PEXIRA_CLI, args);
-    EXPECT_TRUE(p.waitForStarted());
-    p.write(input);
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
+using pexira::testing::cli;
+using pexira::testing::CliRun;
 
 QByteArray allBytesButLineBreaks() {
     QByteArray bytes;

@@ -2,26 +2,12 @@
 // document between reading and writing, removal first.
 #include <gtest/gtest.h>
 
-#include <QProcess>
+#include "run_cli.h"
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-CliRun convert(const QString& from, const QString& to, const QByteArray& input, const QStringList& more) {
-    QProcess p;
-    p.start(PEXIRA_CLI, QStringList{"convert", "--from", from, "--to", to} + more);
-    EXPECT_TRUE(p.waitForStarted());
-    p.write(input);
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
+using pexira::testing::CliRun;
+using pexira::testing::convert;
 
 TEST(CliHyphenation, PassesOnMlttText) {
     struct Case {

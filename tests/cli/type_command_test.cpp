@@ -1,25 +1,12 @@
 // pexira-cli type as a script sees it: keys in, the typed document out.
 #include <gtest/gtest.h>
 
-#include <QProcess>
+#include "run_cli.h"
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-CliRun cli(const QStringList& args) {
-    QProcess p;
-    p.start(PEXIRA_CLI, args);
-    EXPECT_TRUE(p.waitForStarted());
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
+using pexira::testing::cli;
+using pexira::testing::CliRun;
 
 CliRun type(const QString& layout, const QString& keys, const QStringList& options = {}) {
     return cli(QStringList{"type", "--layout", layout} + options + QStringList{keys});

@@ -4,28 +4,13 @@
 
 #include <QProcess>
 
+#include "run_cli.h"
+
 namespace {
 
-struct CliRun {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-CliRun cli(const QStringList& args, const QByteArray& input = {}) {
-    QProcess p;
-    p.start(PEXIRA_CLI, args);
-    EXPECT_TRUE(p.waitForStarted());
-    p.write(input);
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
-
-CliRun convert(const QString& from, const QString& to, const QByteArray& input, const QStringList& more = {}) {
-    return cli(QStringList{"convert", "--from", from, "--to", to} + more, input);
-}
+using pexira::testing::cli;
+using pexira::testing::CliRun;
+using pexira::testing::convert;
 
 // UTF-8 of Malayalam code points written as "0D15 0D4D".
 QByteArray utf8(const char* codePoints) {

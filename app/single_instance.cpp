@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 
 namespace pexira {
 
@@ -11,7 +12,10 @@ SingleInstance::SingleInstance(QString name, QObject* parent) : QObject(parent),
 SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::defaultName() {
-    return QStringLiteral("pexira-") + QDir::home().dirName();
+    // A socket in the user's runtime folder: private to the user and gone at logout.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtime.isEmpty()) return QStringLiteral("pexira-") + QDir::home().dirName();
+    return QDir(runtime).filePath(QStringLiteral("pexira.socket"));
 }
 
 bool SingleInstance::anotherIsRunning() {

@@ -12,7 +12,7 @@ namespace pexira {
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    // The socket name is per user (QLocalServer puts it in the runtime folder).
+    // The socket is per user: by default in the user's runtime folder.
     explicit SingleInstance(QString name = defaultName(), QObject* parent = nullptr);
     ~SingleInstance() override;
 

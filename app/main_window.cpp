@@ -18,25 +18,24 @@
 #include "app/caps_lock_light.h"
 #include "app/dialogs.h"
 #include "app/documents/document_commands.h"
+#include "app/editor_widget.h"
 #include "app/hyphenation/auto_hyphen.h"
 #include "app/hyphenation/find_replace_dialog.h"
-#include "hyphenation/hyphenation_passes.h"
-#include "app/editor_widget.h"
 #include "app/menu_table.h"
 #include "app/settings/settings_catalogue.h"
 #include "app/status_fields.h"
 #include "app/unicode/unicode_commands.h"
 #include "app/window_progress.h"
+#include "hyphenation/hyphenation_passes.h"
 #include "input/layouts.h"
-#include "richtext/document_file.h"
 
 namespace pexira {
 namespace {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-// 7845 x 4260 twips at 15 twips a pixel.
-constexpr QSize kInitialSize(523, 284);
+// The first size of the window, before the user or "Maximize" changes it.
+constexpr QSize kInitialSize(760, 480);
 
 std::string layoutActionId(KeyboardLayout layout) { return "layout" + std::to_string(int(layout)); }
 
@@ -161,7 +160,7 @@ MainWindow::MainWindow(SettingsStore& settings, std::unique_ptr<Dialogs> dialogs
     });
     qApp->installEventFilter(this);
 
-    resize(kInitialSize.expandedTo(QSize(760, 480)));
+    resize(kInitialSize);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }

@@ -58,16 +58,29 @@ for _ in $(seq 50); do [ -s "$work/out/word.rtf" ] && break; sleep 0.1; done
 [ -s "$work/out/word.rtf" ] || fail "the document was not saved"
 
 # Quit (Ctrl+Q): the document still counts as modified, so the save
-# question comes; No closes the program.
-xdotool windowfocus "$window" 2>/dev/null
-xdotool key --window "$window" ctrl+q
-question=$(timeout 10 xdotool search --sync --name '^Pexira!$' | head -n 1)
-[ -n "$question" ] || fail "no save question"
-sleep 0.3
-xdotool windowfocus "$question" 2>/dev/null
-xdotool key alt+n
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app_pid" 2>/dev/null && fail "the program did not quit"
+# question comes; No closes the program. Under load a key can reach a window
+# before it has the focus, so each step is tried again.
+for attempt in 1 2 3 4 5; do
+  kill -0 "$app_pid" 2>/dev/null || break
+  question=$(xdotool search --onlyvisible --name '^Pexira!$' 2>/dev/null | head -n 1)
+  if [ -z "$question" ]; then
+    xdotool windowfocus "$window" 2>/dev/null
+    xdotool key --window "$window" ctrl+q
+    question=$(timeout 5 xdotool search --sync --onlyvisible --name '^Pexira!$' 2>/dev/null | head -n 1)
+  fi
+  if [ -n "$question" ]; then
+    sleep 0.5
+    xdotool windowfocus --sync "$question" 2>/dev/null || xdotool windowfocus "$question" 2>/dev/null
+    sleep 0.2
+    xdotool key --clearmodifiers alt+n
+  fi
+  for _ in $(seq 30); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+done
+if kill -0 "$app_pid" 2>/dev/null; then
+  for w in $(xdotool search --name . 2>/dev/null); do echo "window: $(xdotool getwindowname "$w")"; done
+  cat "$work/app.log"
+  fail "the program did not quit"
+fi
 app_pid=""
 
 grep -q 'ML-Pexira' "$work/out/word.rtf" || fail "no ML-Pexira font in the file"

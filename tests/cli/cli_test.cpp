@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <csignal>
 
@@ -121,13 +122,32 @@ TEST(CliConvert, WritesTheOutputFileOnlyOnSuccess) {
     EXPECT_FALSE(QFile::exists(dir.filePath("new.rtf")));
 }
 
+// Waits until the process has a handler for SIGINT (its "SigCgt" mask).
+bool handlesInterrupt(qint64 pid) {
+    for (int i = 0; i < 300; ++i) {
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (status.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : status.readAll().split('\n')) {
+                if (line.startsWith("SigCgt:") && (line.mid(7).trimmed().toULongLong(nullptr, 16) & (1u << (SIGINT - 1)))) {
+                    return true;
+                }
+            }
+        }
+        QThread::msleep(20);
+    }
+    return false;
+}
+
 TEST(CliConvert, CtrlCStopsWithStatus130AndWritesNothing) {
     QTemporaryDir dir;
     const QString out = dir.filePath("out.txt");
     QProcess p;
     p.start(PEXIRA_CLI, {"convert", "--from", "mltt", "--to", "unicode", "-o", out});
     ASSERT_TRUE(p.waitForStarted());
-    // Whether the signal finds it reading its input or converting, it stops.
+    // Ctrl+C once the program handles it (before that the signal's default
+    // ends it, which a shell also reports as 130). Whether the signal finds
+    // it reading its input or converting, it stops.
+    ASSERT_TRUE(handlesInterrupt(p.processId()));
     p.write(QByteArray(8 << 20, 'I'));
     ::kill(pid_t(p.processId()), SIGINT);
     p.closeWriteChannel();

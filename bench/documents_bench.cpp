@@ -13,6 +13,7 @@
 #include "richtext/document_file.h"
 #include "richtext/progress.h"
 #include "richtext/rtf.h"
+#include "sample_document.h"
 
 namespace {
 
@@ -21,35 +22,10 @@ namespace fs = std::filesystem;
 
 const DefaultFonts kDefaults{u"ML-Pexira", 12.0, u"Times New Roman", 10.0};
 
-// Mixed Malayalam and English runs in paragraphs of a few hundred characters.
-// The Malayalam runs use another ML-TT font and the English ones other sizes,
-// so that AutoFormat changes every run.
+// The Malayalam runs use another ML-TT font and the English ones another
+// size, so that AutoFormat changes every run.
 RichText makeDocument(std::size_t chars) {
-    std::mt19937 rng(7);
-    static const char16_t* const kWords[] = {u"the ", u"quick ", u"brown ", u"fox ", u"jumps ", u"over ",
-                                             u"a ", u"lazy ", u"dog, ", u"and ", u"then ", u"sleeps. "};
-    RichText rt;
-    std::u16string run;
-    std::size_t paragraph = 0;
-    while (rt.size() < chars) {
-        const bool malayalam = rng() % 2;
-        CharFormat f{malayalam ? u"ML-Revathi" : u"Arial", malayalam ? 14.0 : 9.0, rng() % 5 == 0, rng() % 7 == 0,
-                     false, false, rng() % 9 == 0 ? 0xC00000u : 0u};
-        run.clear();
-        const std::size_t length = 20 + rng() % 120;
-        if (malayalam) {
-            while (run.size() < length) run += rng() % 6 == 0 ? u' ' : charOfCode(std::uint8_t(0x41 + rng() % 0xAD));
-        } else {
-            while (run.size() < length) run += kWords[rng() % std::size(kWords)];
-        }
-        rt.append(run, f);
-        paragraph += run.size();
-        if (paragraph > 400) {
-            rt.appendBreak(BreakKind::Paragraph, f);
-            paragraph = 0;
-        }
-    }
-    return rt;
+    return bench::sampleDocument(chars, CharFormat{u"ML-Revathi", 14.0}, CharFormat{u"Arial", 9.0}, 7);
 }
 
 const RichText& document(std::size_t megabytes) {

@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "input/mltext.h"
+#include "text/mltext.h"
 #include "richtext/autoformat.h"
 #include "richtext/document_file.h"
 #include "richtext/progress.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "input/mltext.h"
+#include "text/mltext.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "input/mltext.h"
+#include "text/mltext.h"
 #include "richtext/richtext.h"
 
 namespace pexira::bench {

@@ -7,7 +7,7 @@
 
 #include "input/input_engine.h"
 #include "input/key_script.h"
-#include "input/mltext.h"
+#include "text/mltext.h"
 #include "richtext/memory_editor.h"
 
 namespace {

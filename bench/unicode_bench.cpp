@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "input/utf8.h"
+#include "text/utf8.h"
 #include "richtext/progress.h"
 #include "unicode/ml_to_unicode.h"
 #include "unicode/unicode_page.h"

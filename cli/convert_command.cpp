@@ -6,7 +6,7 @@
 #include "cli/options.h"
 #include "cli/terminal_progress.h"
 #include "hyphenation/hyphenation_passes.h"
-#include "input/utf8.h"
+#include "text/utf8.h"
 #include "richtext/document_file.h"
 
 namespace pexira::cli {

@@ -3,8 +3,8 @@
 #include "cli/terminal_progress.h"
 
 #include "app/settings/settings_catalogue.h"
-#include "input/mltext.h"
-#include "input/utf8.h"
+#include "text/mltext.h"
+#include "text/utf8.h"
 #include "richtext/progress.h"
 #include "richtext/rtf.h"
 #include "unicode/ml_to_unicode.h"

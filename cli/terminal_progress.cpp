@@ -5,7 +5,7 @@
 
 #include <unistd.h>
 
-#include "input/utf8.h"
+#include "text/utf8.h"
 
 namespace pexira::cli {
 namespace {

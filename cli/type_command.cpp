@@ -7,8 +7,8 @@
 #include "input/input_engine.h"
 #include "input/key_script.h"
 #include "input/layouts.h"
-#include "input/mltext.h"
-#include "input/utf8.h"
+#include "text/mltext.h"
+#include "text/utf8.h"
 #include "richtext/memory_editor.h"
 #include "richtext/rtf.h"
 

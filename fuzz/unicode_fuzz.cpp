@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "input/mltext.h"
-#include "input/utf8.h"
+#include "text/mltext.h"
+#include "text/utf8.h"
 #include "unicode/ml_to_unicode.h"
 #include "unicode/unicode_page.h"
 #include "unicode/unicode_to_ml.h"

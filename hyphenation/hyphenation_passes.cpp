@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "input/mltext.h"
+#include "text/mltext.h"
 
 namespace pexira {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "input/mltext.h"
+#include "text/mltext.h"
 
 namespace pexira {
 namespace {

@@ -21,7 +21,7 @@
 
 #include "input/key_table.h"
 #include "input/layouts.h"
-#include "input/mltext.h"
+#include "text/mltext.h"
 #include "input/virtual_keys.h"
 #include "richtext/editor.h"
 

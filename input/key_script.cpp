@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "input/keytables/panchami.h"
-#include "input/mltext.h"
+#include "text/mltext.h"
 
 namespace pexira {
 namespace {

@@ -17,7 +17,7 @@
 #include <string_view>
 
 #include "input/layouts.h"
-#include "input/mltext.h"
+#include "text/mltext.h"
 
 namespace pexira {
 

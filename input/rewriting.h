@@ -8,7 +8,7 @@
 #include <span>
 
 #include "input/layouts.h"
-#include "input/mltext.h"
+#include "text/mltext.h"
 #include "richtext/editor.h"
 
 namespace pexira {

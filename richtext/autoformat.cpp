@@ -5,7 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "input/mltext.h"
+#include "text/mltext.h"
 
 namespace pexira {
 namespace {

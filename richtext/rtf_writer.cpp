@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "input/mltext.h"
+#include "text/mltext.h"
 #include "richtext/rtf.h"
 
 namespace pexira {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "input/mltext.h"
+#include "text/mltext.h"
 
 namespace pexira {
 namespace {

@@ -5,7 +5,7 @@
 #include <bitset>
 #include <vector>
 
-#include "input/mltext.h"
+#include "text/mltext.h"
 #include "unicode/ml_to_unicode_tables.h"
 
 namespace pexira {

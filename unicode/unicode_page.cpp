@@ -1,6 +1,6 @@
 #include "unicode/unicode_page.h"
 
-#include "input/utf8.h"
+#include "text/utf8.h"
 
 namespace pexira {
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "input/utf8.h"
+#include "text/utf8.h"
 #include "unicode/unicode_to_ml_tables.h"
 
 namespace pexira {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "input/mltext.h"
+#include "text/mltext.h"
 #include "richtext/progress.h"
 #include "richtext/richtext.h"
 

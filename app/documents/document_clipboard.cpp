@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-#include "input/mltext.h"
+#include "text/mltext.h"
 #include "richtext/rtf.h"
 
 namespace pexira::clipboard {

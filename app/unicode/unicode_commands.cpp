@@ -5,7 +5,7 @@
 
 #include "app/dialogs.h"
 #include "app/unicode/unicode_clipboard.h"
-#include "input/mltext.h"
+#include "text/mltext.h"
 #include "unicode/ml_to_unicode.h"
 #include "unicode/unicode_page.h"
 #include "unicode/unicode_to_ml.h"

@@ -19,7 +19,7 @@
 #include "app/settings/memory_settings_store.h"
 #include "app/single_instance.h"
 #include "app/status_fields.h"
-#include "input/mltext.h"
+#include "text/mltext.h"
 #include "scripted_dialogs.h"
 
 namespace pexira {

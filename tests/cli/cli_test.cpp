@@ -11,7 +11,7 @@
 
 #include "run_cli.h"
 
-#include "input/mltext.h"
+#include "text/mltext.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "input/mltext.h"
+#include "text/mltext.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "input/mltext.h"
+#include "text/mltext.h"
 #include "richtext/richtext.h"
 
 namespace pexira::reference {

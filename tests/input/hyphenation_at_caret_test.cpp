@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "input/mltext.h"
+#include "text/mltext.h"
 #include "richtext/memory_editor.h"
 
 namespace pexira {

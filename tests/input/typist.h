@@ -8,7 +8,7 @@
 
 #include "input/input_engine.h"
 #include "input/key_script.h"
-#include "input/utf8.h"
+#include "text/utf8.h"
 #include "richtext/editor.h"
 
 namespace pexira {

@@ -1,6 +1,6 @@
 #include "editor_contract.h"
 
-#include "input/mltext.h"
+#include "text/mltext.h"
 
 namespace pexira {
 namespace {

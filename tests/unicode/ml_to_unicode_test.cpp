@@ -6,7 +6,7 @@
 
 #include <random>
 
-#include "input/mltext.h"
+#include "text/mltext.h"
 #include "unicode/ml_to_unicode_tables.h"
 #include "tests/unicode/unicode_test_util.h"
 

@@ -9,8 +9,8 @@
 #include <map>
 #include <vector>
 
-#include "input/mltext.h"
-#include "input/utf8.h"
+#include "text/mltext.h"
+#include "text/utf8.h"
 #include "tests/unicode/unicode_test_util.h"
 #include "unicode/ml_to_unicode.h"
 #include "unicode/unicode_to_ml.h"

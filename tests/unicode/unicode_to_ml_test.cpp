@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "input/mltext.h"
+#include "text/mltext.h"
 #include "tests/unicode/unicode_test_util.h"
 
 namespace pexira {

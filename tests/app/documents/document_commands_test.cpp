@@ -20,7 +20,7 @@
 #include "app/qt_editor.h"
 #include "app/settings/memory_settings_store.h"
 #include "documents_test_support.h"
-#include "input/mltext.h"
+#include "text/mltext.h"
 #include "richtext/document_file.h"
 #include "richtext/progress.h"
 #include "richtext/rtf.h"

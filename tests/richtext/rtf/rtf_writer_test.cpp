@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "input/mltext.h"
+#include "text/mltext.h"
 #include "richtext/rtf.h"
 #include "rtf_test_support.h"
 

@@ -1,4 +1,4 @@
-#include "input/mltext.h"
+#include "text/mltext.h"
 
 #include <gtest/gtest.h>
 

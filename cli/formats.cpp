@@ -1,5 +1,7 @@
 #include "cli/formats.h"
 
+#include <algorithm>
+
 #include "cli/terminal_progress.h"
 
 #include "app/settings/settings_catalogue.h"
@@ -120,8 +122,8 @@ ConvertOptions defaultConvertOptions() {
     return options;
 }
 
-const std::vector<Format>& formats() {
-    static const std::vector<Format> table = {
+std::vector<Format> coreFormats() {
+    return {
         {"rtf", "Rich Text Format document", readRtfDocument, writeRtfDocument},
         {"mltt", "raw ML-TT bytes, one Malayalam run in, the plain text's bytes out (CR LF breaks)", readMltt,
          writeMltt},
@@ -135,6 +137,31 @@ const std::vector<Format>& formats() {
         {"utf8-escaped", "UTF-8 bytes with % escapes, as pasted 8-bit text; plain text in the Malayalam font",
          readUtf8Escaped, nullptr},
     };
+}
+
+std::vector<Format> combineFormats(const std::vector<std::vector<Format>>& families) {
+    std::vector<Format> combined;
+    for (const std::vector<Format>& family : families) {
+        for (const Format& f : family) {
+            auto same = std::find_if(combined.begin(), combined.end(),
+                                     [&](const Format& c) { return c.name == f.name; });
+            if (same == combined.end()) {
+                combined.push_back(f);
+                continue;
+            }
+            if ((same->read && f.read) || (same->write && f.write)) {
+                throw std::logic_error("two readers or two writers for format " + std::string(f.name));
+            }
+            if (!same->read) same->read = f.read;
+            if (!same->write) same->write = f.write;
+            same->description += "; " + f.description;
+        }
+    }
+    return combined;
+}
+
+const std::vector<Format>& formats() {
+    static const std::vector<Format> table = combineFormats({coreFormats()});
     return table;
 }
 

@@ -44,11 +44,18 @@ using FormatWriter = std::string (*)(const RichText& document, const ConvertOpti
 
 struct Format {
     std::string_view name;
-    std::string_view description;
+    std::string description;
     FormatReader read;    // null when the format is output only
     FormatWriter write;   // null when the format is input only
 };
 
+// The formats of one family of converters. Two families may list the same
+// name, one reading and one writing it: formats() makes them one format with
+// both directions and both descriptions.
+std::vector<Format> coreFormats();
+std::vector<Format> combineFormats(const std::vector<std::vector<Format>>& families);
+
+// Every format, in the order the families list them.
 const std::vector<Format>& formats();
 const Format* findFormat(std::string_view name);
 

@@ -13,6 +13,15 @@ namespace pexira {
 // True when the bytes start with "{\rtf".
 bool looksLikeRtf(std::string_view bytes);
 
+// What readRtf found wrong with a document it still read.
+struct RtfReadReport {
+    // The input ended with groups still open, or inside \binN data: the end of
+    // the document is missing.
+    bool endedEarly = false;
+    // \binN named more bytes than were left.
+    bool truncatedBinary = false;
+};
+
 // Reads an RTF document. Never throws, never fails: whatever cannot be read is
 // left out, so any input gives some (possibly empty) document, in time linear
 // in the input. Groups nested more than 512 deep are skipped, so nesting
@@ -51,7 +60,8 @@ bool looksLikeRtf(std::string_view bytes);
 // annotations, field instructions (\fldrslt text is read), list and
 // paragraph-numbering text, shapes and the other document tables; hidden
 // text (\v). \binN data is skipped wherever it occurs.
-RichText readRtf(std::string_view bytes, const CharFormat& defaultFormat);
+RichText readRtf(std::string_view bytes, const CharFormat& defaultFormat, RtfReadReport* report = nullptr);
+
 
 // Writes a complete RTF document: \rtf1\ansi\ansicpg1252\deff0, a font table
 // of the fonts used (each \fnil\fcharset0), a colour table whose entries

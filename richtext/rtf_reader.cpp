@@ -325,8 +325,8 @@ constexpr std::int64_t kAutoColor = -1;
 
 class Reader {
 public:
-    Reader(std::string_view in, const CharFormat& defaultFormat)
-        : p_(in.data()), end_(in.data() + in.size()), default_(defaultFormat) {}
+    Reader(std::string_view in, const CharFormat& defaultFormat, RtfReadReport& report)
+        : p_(in.data()), end_(in.data() + in.size()), default_(defaultFormat), report_(report) {}
 
     RichText run();
 
@@ -373,6 +373,7 @@ private:
     const char* p_;
     const char* end_;
     const CharFormat& default_;
+    RtfReadReport& report_;
 
     State cur_;
     std::vector<State> stack_;
@@ -438,6 +439,7 @@ RichText Reader::run() {
                 break;
         }
     }
+    if (depth_ > 0 && !done_) report_.endedEarly = true;
     flushText();
     if (!pendingBreak_) out_.setLastParagraphAlignment(paraHasContent_ ? contentAlignment_ : cur_.alignment);
     // A pending paragraph break here is the final \par: it ends the last
@@ -516,6 +518,7 @@ void Reader::controlWord() {
         const int param = int(negative ? -value : value);
         if (name == "bin") {
             // Binary data is skipped wherever it is, fallback or not.
+            if (param > end_ - p_) report_.truncatedBinary = report_.endedEarly = true;
             const std::int64_t n = std::clamp<std::int64_t>(param, 0, end_ - p_);
             p_ += n;
             if (pendingSkip_ > 0) --pendingSkip_;
@@ -850,8 +853,9 @@ const CodePageHigh* Reader::tableOfFont(const FontEntry* font) const {
 
 }  // namespace
 
-RichText readRtf(std::string_view bytes, const CharFormat& defaultFormat) {
-    return Reader(bytes, defaultFormat).run();
+RichText readRtf(std::string_view bytes, const CharFormat& defaultFormat, RtfReadReport* report) {
+    RtfReadReport ignored;
+    return Reader(bytes, defaultFormat, report ? *report : ignored).run();
 }
 
 }  // namespace pexira

@@ -234,5 +234,31 @@ TEST(RtfReader, MalformedInputReadsWhatItCan) {
     });
 }
 
+TEST(RtfReader, ReportsADocumentWhoseEndIsMissing) {
+    struct Case {
+        const char* name;
+        std::string rtf;
+        bool endedEarly;
+        bool truncatedBinary;
+    };
+    const Case cases[] = {
+        {"complete", R"({\rtf1 abc})", false, false},
+        {"complete, with bytes after it", R"({\rtf1 abc}}} junk)", false, false},
+        {"cut inside the document group", R"({\rtf1 abc)", true, false},
+        {"cut inside a nested group", R"({\rtf1 {\b abc})", true, false},
+        {"cut in the font table", R"({\rtf1{\fonttbl{\f0 Times)", true, false},
+        {"bin past the end", R"({\rtf1 x\bin50 abc})", true, true},
+        {"bin that fits", "{\\rtf1 x\\bin2 ab}", false, false},
+        {"not RTF", "plain", false, false},
+        {"empty", "", false, false},
+    };
+    for (const Case& c : cases) {
+        RtfReadReport report;
+        readRtf(c.rtf, fmt(u"Fallback Sans"), &report);
+        EXPECT_EQ(report.endedEarly, c.endedEarly) << c.name;
+        EXPECT_EQ(report.truncatedBinary, c.truncatedBinary) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace pexira

@@ -1,6 +1,7 @@
 #include "app/dialogs.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace pexira {
@@ -10,6 +11,15 @@ void QtDialogs::information(const QString& text, const QString& title) {
 }
 
 void QtDialogs::warning(const QString& title, const QString& text) { QMessageBox::warning(parent_, title, text); }
+
+void QtDialogs::error(const QString& title, const QString& text) { QMessageBox::critical(parent_, title, text); }
+
+std::optional<QString> QtDialogs::inputText(const QString& title, const QString& prompt, const QString& initial) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent_, title, prompt, QLineEdit::Normal, initial, &ok);
+    if (!ok) return std::nullopt;
+    return text;
+}
 
 Dialogs::Answer QtDialogs::askYesNoCancel(const QString& text) {
     const auto button = QMessageBox::question(parent_, QStringLiteral("Pexira!"), text,

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 namespace pexira {
@@ -17,6 +19,12 @@ public:
     virtual void information(const QString& text, const QString& title = QStringLiteral("Pexira!")) = 0;
     // A warning box with its own title.
     virtual void warning(const QString& title, const QString& text) = 0;
+    // An error box (the critical icon) with its own title.
+    virtual void error(const QString& title, const QString& text) = 0;
+    // An input box showing `prompt`, its field starting with `initial`; the
+    // text typed at OK, nothing at Cancel.
+    virtual std::optional<QString> inputText(const QString& title, const QString& prompt,
+                                             const QString& initial = QString()) = 0;
     // A question with Yes, No and Cancel, titled "Pexira!".
     virtual Answer askYesNoCancel(const QString& text) = 0;
     // A Yes/No question with the warning icon; true for Yes.
@@ -33,6 +41,8 @@ public:
 
     void information(const QString& text, const QString& title = QStringLiteral("Pexira!")) override;
     void warning(const QString& title, const QString& text) override;
+    void error(const QString& title, const QString& text) override;
+    std::optional<QString> inputText(const QString& title, const QString& prompt, const QString& initial) override;
     Answer askYesNoCancel(const QString& text) override;
     bool askYesNo(const QString& title, const QString& text) override;
     QString openFileName(const QString& caption, const QString& filter) override;

@@ -14,6 +14,15 @@ class ScriptedDialogs final : public Dialogs {
 public:
     void information(const QString& text, const QString& title) override { messages << title + ": " + text; }
     void warning(const QString& title, const QString& text) override { messages << title + ": " + text; }
+    void error(const QString& title, const QString& text) override { messages << title + ": " + text; }
+    // Takes the next scripted input; nothing (Cancel) when none is left.
+    std::optional<QString> inputText(const QString& title, const QString& prompt, const QString& initial) override {
+        prompts << title + ": " + prompt + " [" + initial + "]";
+        if (inputs.empty()) return std::nullopt;
+        const std::optional<QString> a = inputs.front();
+        inputs.pop_front();
+        return a;
+    }
     Answer askYesNoCancel(const QString& text) override {
         questions << text;
         if (answers.empty()) return Answer::Cancel;
@@ -30,7 +39,9 @@ public:
 
     QStringList messages;
     QStringList questions;
+    QStringList prompts;
     QStringList fileCaptions;
+    std::deque<std::optional<QString>> inputs;
     std::deque<Answer> answers;
     std::deque<QString> files;
     bool yes = true;

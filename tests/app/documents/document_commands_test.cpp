@@ -45,6 +45,11 @@ public:
 
     void information(const QString& text, const QString&) override { warnings << text; }
     void warning(const QString&, const QString& text) override { warnings << text; }
+    void error(const QString&, const QString& text) override { warnings << text; }
+    std::optional<QString> inputText(const QString& title, const QString& prompt, const QString&) override {
+        ADD_FAILURE() << "unexpected input box: " << title.toStdString() << ": " << prompt.toStdString();
+        return std::nullopt;
+    }
     Answer askYesNoCancel(const QString& text) override {
         questions << text;
         if (answers.empty()) {

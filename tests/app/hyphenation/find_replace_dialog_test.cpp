@@ -32,6 +32,11 @@ class RecordingDialogs final : public Dialogs {
 public:
     void information(const QString& text, const QString& title) override { messages.push_back(title + ": " + text); }
     void warning(const QString& title, const QString& text) override { messages.push_back(title + ": " + text); }
+    void error(const QString& title, const QString& text) override { messages.push_back(title + ": " + text); }
+    std::optional<QString> inputText(const QString& title, const QString& prompt, const QString&) override {
+        ADD_FAILURE() << "unexpected input box " << title.toStdString() << ": " << prompt.toStdString();
+        return std::nullopt;
+    }
     Answer askYesNoCancel(const QString& text) override {
         ADD_FAILURE() << "unexpected question " << text.toStdString();
         return Answer::Cancel;

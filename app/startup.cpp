@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <cstdio>
 
 #include "app/main_window.h"
 #include "app/program_folder.h"
@@ -34,6 +35,11 @@ int runProgram(QApplication& app) {
     // cannot be shown at all.
     const QString font = shippedFile(QStringLiteral("comdlg.ocx"));
     if (font.isEmpty() || QFontDatabase::addApplicationFont(font) < 0) {
+        // Said on standard error too, for whoever started the program from a terminal.
+        const QString why = font.isEmpty() ? QStringLiteral("the display font comdlg.ocx is missing (looked in %1)")
+                                                 .arg(shippedFolders().join(QStringLiteral(", ")))
+                                           : QStringLiteral("the display font %1 cannot be loaded").arg(font);
+        std::fprintf(stderr, "pexira: %s\n", qUtf8Printable(why));
         splash->dismiss();
         QMessageBox::warning(nullptr, QStringLiteral("Terminating"),
                              QStringLiteral("One important file is missing!\r\n"

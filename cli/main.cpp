@@ -6,19 +6,21 @@
 
 #include "cli/convert_command.h"
 #include "cli/formats.h"
+#include "cli/help_text.h"
 #include "cli/options.h"
 #include "cli/terminal_progress.h"
 #include "cli/type_command.h"
 
 namespace {
 
-const char* const kUsage =
-    "usage: pexira-cli formats\n"
-    "       pexira-cli convert --from FORMAT --to FORMAT [-o OUT] [IN]\n"
-    "                          [--ml-font NAME] [--ml-size POINTS] [--en-font NAME] [--en-size POINTS]\n"
-    "                          [--atomic-chillu] [--unicode-font NAME] [--rehyphenate] [--remove-hyphens]\n"
-    "       pexira-cli type --layout LAYOUT [--hyphenation on|off] [--raw | --rtf] [--] KEYS\n"
-    "Reads IN (or standard input) and writes OUT (or standard output) only when the conversion succeeds.\n";
+// "--help" before any "--": the command's help instead of running it.
+bool helpRequested(const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (arg == "--") return false;
+        if (arg == "--help") return true;
+    }
+    return false;
+}
 
 int listFormats(const std::vector<std::string>& args) {
     if (!args.empty()) throw pexira::cli::UsageError("formats takes no arguments");
@@ -39,7 +41,15 @@ int main(int argc, char** argv) {
         const std::string& command = all[0];
         const std::vector<std::string> rest(all.begin() + 1, all.end());
         if (command == "-h" || command == "--help" || command == "help") {
-            std::fputs(kUsage, stdout);
+            std::fputs(pexira::cli::programHelp().c_str(), stdout);
+            return 0;
+        }
+        if (command == "--version") {
+            std::fputs(pexira::cli::versionText().c_str(), stdout);
+            return 0;
+        }
+        if (const auto help = pexira::cli::commandHelp(command); help && helpRequested(rest)) {
+            std::fputs(help->c_str(), stdout);
             return 0;
         }
         if (command == "formats") return listFormats(rest);
@@ -47,7 +57,7 @@ int main(int argc, char** argv) {
         if (command == "type") return pexira::cli::runType(rest, pexira::cli::defaultConvertOptions());
         throw pexira::cli::UsageError("unknown command \"" + command + "\"");
     } catch (const pexira::cli::UsageError& e) {
-        std::fprintf(stderr, "pexira-cli: %s\n%s", e.what(), kUsage);
+        std::fprintf(stderr, "pexira-cli: %s\n%s", e.what(), pexira::cli::usageText().c_str());
         return 2;
     } catch (const pexira::cli::Cancelled&) {
         std::fprintf(stderr, "pexira-cli: cancelled\n");

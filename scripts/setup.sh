@@ -15,6 +15,8 @@ packages=(
   hunspell-ml
   # end-to-end runs and a second reader of our RTF files
   xvfb xauth xdotool libreoffice-writer-nogui
+  # install and package: icon, man pages, the desktop files' validators, the .deb
+  librsvg2-bin help2man groff-base man-db desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -1,0 +1,200 @@
+#include "cli/help_text.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "cli/formats.h"
+#include "input/key_script.h"
+#include "input/layouts.h"
+#include "program_info.h"
+#include "text/utf8.h"
+
+namespace pexira::cli {
+namespace {
+
+constexpr std::size_t kWidth = 79;        // of a line
+constexpr std::size_t kOptionColumn = 25;  // where an option's description starts
+
+struct OptionText {
+    std::string names;  // "-o, --output OUT"
+    std::string what;
+};
+
+struct CommandText {
+    std::string_view name;
+    std::string_view synopsis;  // after "pexira-cli NAME"
+    std::string_view summary;   // one line for the list of commands
+    std::string (*description)();
+    std::vector<OptionText> (*options)();
+};
+
+// `text` broken at spaces into lines of at most kWidth characters, for a
+// line that already holds `column` characters; the lines after the first
+// start with `indent` spaces.
+std::string wrap(const std::string& text, std::size_t indent = 0, std::size_t column = 0) {
+    std::string out;
+    bool lineHasWord = false;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string_view word = std::string_view(text).substr(start, end - start);
+        if (lineHasWord && column + 1 + word.size() > kWidth) {
+            out += "\n" + std::string(indent, ' ');
+            column = indent;
+            lineHasWord = false;
+        }
+        if (lineHasWord) {
+            out += ' ';
+            ++column;
+        }
+        out += word;
+        column += word.size();
+        lineHasWord = true;
+        start = end + 1;
+    }
+    return out + "\n";
+}
+
+std::string optionLines(const std::vector<OptionText>& options) {
+    std::string out;
+    for (const OptionText& o : options) {
+        std::string head = "  " + o.names;
+        head += head.size() + 2 <= kOptionColumn ? std::string(kOptionColumn - head.size(), ' ')
+                                                 : "\n" + std::string(kOptionColumn, ' ');
+        out += head + wrap(o.what, kOptionColumn, kOptionColumn);
+    }
+    return out;
+}
+
+std::string points(double size) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", size);
+    return buffer;
+}
+
+std::string formatsDescription() {
+    return "Lists the formats of convert, one a line: the name, \"in\", \"out\" or \"both\" (whether convert "
+           "reads it, writes it or both) and what it holds, separated by tabs.";
+}
+
+std::vector<OptionText> noOptions() { return {}; }
+
+std::string convertDescription() {
+    std::string names;
+    for (const Format& f : formats()) names += (names.empty() ? "" : ", ") + std::string(f.name);
+    return "Reads IN (or standard input when IN is missing or \"-\") in one format and writes it in another, "
+           "to OUT or standard output, only when the whole conversion has succeeded: a failed conversion "
+           "leaves no partial file. Text that arrives without a font gets the Malayalam font (ML-TT glyphs) "
+           "or the English font. FORMAT is one of " + names + " (\"pexira-cli formats\" says which can be "
+           "read and which written).";
+}
+
+std::vector<OptionText> convertOptions() {
+    const ConvertOptions defaults = defaultConvertOptions();
+    return {
+        {"--from FORMAT", "the format of the input"},
+        {"--to FORMAT", "the format of the output"},
+        {"-o, --output OUT", "write OUT instead of standard output"},
+        {"--ml-font NAME", "font of new Malayalam text (default " + encodeUtf8(defaults.malayalam.fontName) + ")"},
+        {"--ml-size POINTS", "its size (default " + points(defaults.malayalam.pointSize) + ")"},
+        {"--en-font NAME", "font of new English text (default " + encodeUtf8(defaults.english.fontName) + ")"},
+        {"--en-size POINTS", "its size (default " + points(defaults.english.pointSize) + ")"},
+        {"--atomic-chillu", "write chillus as the atomic letters U+0D7A-U+0D7E (--to unicode or html)"},
+        {"--unicode-font NAME",
+         "font face of the HTML page (--to html; default " + encodeUtf8(defaults.unicodeFont) + ")"},
+        {"--remove-hyphens", "remove the hyphenation marks"},
+        {"--rehyphenate", "put the hyphenation marks in afresh (after --remove-hyphens)"},
+    };
+}
+
+std::string typeDescription() {
+    std::string keys;
+    for (const std::string& name : keyNames()) keys += (keys.empty() ? "" : ", ") + ("{" + name + "}");
+    return "Types KEYS through a keyboard layout into an empty document, as the keys would type in the "
+           "program's window, and prints the glyph codes the document holds then, in hex. KEYS are the keys "
+           "as pressed with Caps Lock off (\"k\" is the k key, \"K\" Shift+k); other keys are named in "
+           "braces, in any case, and \"{{\" types \"{\". Give KEYS as one argument; after \"--\" it may begin "
+           "with \"-\". The key names are " + keys + " (N from 1 to 7).";
+}
+
+std::vector<OptionText> typeOptions() {
+    std::string layouts;
+    for (const LayoutInfo& info : layoutInfos()) layouts += std::string(info.name) + ", ";
+    return {
+        {"--layout LAYOUT", "the keyboard layout: " + layouts + "or its number from 1 to 7"},
+        {"--hyphenation on|off", "hyphenate while typing (default on)"},
+        {"--raw", "print the glyph bytes themselves"},
+        {"--rtf", "print the document as RTF"},
+    };
+}
+
+const std::vector<CommandText>& commands() {
+    static const std::vector<CommandText> table = {
+        {"formats", "", "list the formats of convert", formatsDescription, noOptions},
+        {"convert", "--from FORMAT --to FORMAT [OPTION]... [IN]", "convert a document between formats",
+         convertDescription, convertOptions},
+        {"type", "--layout LAYOUT [OPTION]... [--] KEYS", "type keys through a keyboard layout", typeDescription,
+         typeOptions},
+    };
+    return table;
+}
+
+std::string usageLine(const CommandText& c, bool first) {
+    std::string line = std::string(first ? "Usage: " : "  or:  ") + "pexira-cli " + std::string(c.name);
+    if (!c.synopsis.empty()) line += " " + std::string(c.synopsis);
+    return line + "\n";
+}
+
+const OptionText kHelpOption{"-h, --help", "show this help and exit"};
+
+}  // namespace
+
+std::string usageText() {
+    std::string text;
+    for (const CommandText& c : commands()) text += usageLine(c, text.empty());
+    return text + "Try \"pexira-cli --help\" for more information.\n";
+}
+
+std::string programHelp() {
+    std::string text;
+    for (const CommandText& c : commands()) text += usageLine(c, text.empty());
+    text += "  or:  pexira-cli COMMAND --help\n" +
+            wrap("Runs the engines of the Pexira! word processor for Malayalam from scripts: converts documents "
+                 "between RTF, ML-TT bytes, UTF-8 text, Unicode and HTML, and types keys through the Malayalam "
+                 "keyboard layouts.") +
+            "\nCommands:\n";
+    std::vector<OptionText> list;
+    for (const CommandText& c : commands()) list.push_back({std::string(c.name), std::string(c.summary)});
+    text += optionLines(list) + "\nOptions:\n" +
+            optionLines({kHelpOption, {"    --version", "show the version and exit"}});
+    // Each command: what it does, as a sentence that names it, and its options.
+    for (const CommandText& c : commands()) {
+        std::string description = c.description();
+        description[0] = char(description[0] - 'A' + 'a');
+        text += "\n" + wrap("pexira-cli " + std::string(c.name) + " " + description);
+        const std::vector<OptionText> options = c.options();
+        if (!options.empty()) text += "\nOptions of " + std::string(c.name) + ":\n" + optionLines(options);
+    }
+    text += "\n"
+            "Exit status:\n"
+            "  0    success\n"
+            "  1    bad input (a file that cannot be read or converted)\n"
+            "  2    a usage error\n"
+            "  130  cancelled with Ctrl+C\n";
+    return text;
+}
+
+std::optional<std::string> commandHelp(std::string_view command) {
+    for (const CommandText& c : commands()) {
+        if (c.name != command) continue;
+        std::vector<OptionText> options = c.options();
+        options.push_back({"--help", kHelpOption.what});
+        return usageLine(c, true) + wrap(c.description()) + "\nOptions:\n" + optionLines(options);
+    }
+    return std::nullopt;
+}
+
+std::string versionText() { return "pexira-cli (Pexira!) " PEXIRA_VERSION "\n" PEXIRA_VERSION_NOTICE; }
+
+}  // namespace pexira::cli

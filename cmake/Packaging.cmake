@@ -1,0 +1,27 @@
+# The Debian package: "cpack -G DEB" in the build folder makes
+# pexira_VERSION_ARCH.deb of what "cmake --install" installs, under /usr.
+
+set(CPACK_PACKAGE_NAME pexira)
+set(CPACK_PACKAGE_VENDOR "the Pexira! developers")
+set(CPACK_PACKAGE_CONTACT "Pexira! developers <developers@pexira.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "word processor for Malayalam")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Pexira! types Malayalam through the Inscript, GIST, Typewriter, Panchari, Varityper\n"
+    "phonetic and Panchami keyboard layouts into the 8-bit ML-TT glyph encoding, in the\n"
+    "display font it ships, and saves RTF documents. It hyphenates Malayalam words and\n"
+    "converts documents to Unicode and HTML and back. The command pexira-cli runs the\n"
+    "same conversions and typing from scripts.")
+list(JOIN CPACK_PACKAGE_DESCRIPTION "" CPACK_PACKAGE_DESCRIPTION)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION editors)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# Depends: the libraries the programs link, found by dpkg-shlibdeps, and Qt's
+# platform plugins, which the window needs and no library names.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+
+include(CPack)

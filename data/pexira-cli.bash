@@ -40,7 +40,7 @@ _pexira_cli() {
             COMPREPLY=($(compgen -W "on off" -- "$cur"))
             return ;;
         -o | --output)
-            compopt -o filenames
+            compopt -o filenames 2>/dev/null
             COMPREPLY=($(compgen -f -- "$cur"))
             return ;;
         --ml-font | --en-font | --unicode-font | --ml-size | --en-size)
@@ -50,10 +50,10 @@ _pexira_cli() {
     if [[ $cur == -* ]]; then
         local options
         options=$(_pexira_cli_run "$command" --help |
-            sed -nE 's/^ +(-[A-Za-z0-9-]+)(, (--[A-Za-z0-9-]+))?.*/\1 \3/p')
-        COMPREPLY=($(compgen -W "$options --help" -- "$cur"))
+            sed -nE 's/^ {2,8}(-[A-Za-z0-9-]+)(, (--[A-Za-z0-9-]+))?.*/\1 \3/p')
+        COMPREPLY=($(compgen -W "$options" -- "$cur"))
     elif [[ $command == convert ]]; then
-        compopt -o filenames
+        compopt -o filenames 2>/dev/null
         COMPREPLY=($(compgen -f -- "$cur"))
     fi
 }

@@ -10,9 +10,13 @@ set -uo pipefail
 stage_prefix="$1" build="$2" version="$3"
 
 if [ -z "${PEXIRA_BUILD_HIDDEN:-}" ]; then
-  if unshare --mount --propagation private true 2>/dev/null; then
-    exec unshare --mount --propagation private env PEXIRA_BUILD_HIDDEN=1 "$0" "$@"
-  fi
+  # As root a mount namespace will do; a user needs a user namespace too.
+  for namespaces in "--mount" "--user --map-root-user --mount"; do
+    # shellcheck disable=SC2086
+    if unshare $namespaces --propagation private true 2>/dev/null; then
+      exec unshare $namespaces --propagation private env PEXIRA_BUILD_HIDDEN=1 "$0" "$@"
+    fi
+  done
   echo "note: no private mount namespace here; the build folder stays visible"
 fi
 

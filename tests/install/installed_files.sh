@@ -23,8 +23,8 @@ installed_files_required() {
     "share/icons/hicolor/48x48/apps/$APP_ID.png" \
     "share/icons/hicolor/128x128/apps/$APP_ID.png" \
     "share/icons/hicolor/256x256/apps/$APP_ID.png" \
-    share/man/man1/pexira.1 \
-    share/man/man1/pexira-cli.1 \
+    share/man/man1/pexira.1.gz \
+    share/man/man1/pexira-cli.1.gz \
     share/bash-completion/completions/pexira-cli \
     share/doc/pexira/copyright
 }

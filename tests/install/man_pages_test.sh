@@ -13,7 +13,7 @@ options() { sed -nE 's/^ {2,8}(-[A-Za-z0-9-]+)(, (--[A-Za-z0-9-]+))?.*/\1\n\3/p'
 # check PROGRAM HELP_ARGS...: the page of PROGRAM renders cleanly and names
 # every option of each help.
 check() {
-  local program="$1" page="$prefix/share/man/man1/$1.1" text errors
+  local program="$1" page="$prefix/share/man/man1/$1.1.gz" text errors
   errors="$(mktemp)"
   text="$(MANWIDTH=200 man --warnings -E UTF-8 -l "$page" 2>"$errors")" || fail "man -l $page failed"
   [ -s "$errors" ] && fail "$program.1 has warnings: $(cat "$errors")"

@@ -46,7 +46,6 @@ bool isMalayalam(const CharFormat& format, FontTest test) {
 std::optional<MlText> copyToFont(const RichText& source, const CopyToMember& member, const CopyToOptions& options,
                                  Progress& progress) {
     if (member.conversion == Conversion::Matweb) {
-        ProgressScope scope(progress, member.busyText);
         return ml2Matweb(source, options.allMalayalam, options.matwebPage, progress);
     }
     ProgressScope scope(progress, member.busyText);

@@ -78,6 +78,7 @@ void appendText(MlText& out, MlTextView text, bool page) {
 }  // namespace
 
 std::optional<MlText> ml2Matweb(const RichText& source, bool allMalayalam, bool page, Progress& progress) {
+    ProgressScope scope(progress, u"Please wait.... Converting to Matweb");
     const std::u16string& text = source.text();
     const std::size_t total = text.size();
 

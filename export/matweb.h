@@ -18,7 +18,7 @@ namespace pexira {
 // CR LF. For the page (`page`): font tags where the language changes, CR as
 // "<br>" CR LF, and every "&", "<" and ">" of the text (glyph bytes and
 // English characters alike) as "&amp;", "&lt;" and "&gt;". Returns nothing
-// when cancelled.
+// when cancelled. Runs in the busy state with Matweb's busy text.
 std::optional<MlText> ml2Matweb(const RichText& source, bool allMalayalam, bool page, Progress& progress);
 
 // The page around a body ml2Matweb gave with `page` set, as written to its

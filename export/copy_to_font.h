@@ -42,6 +42,7 @@ struct CopyToMember {
     SelectionForm selection = SelectionForm::RichText;
     const ReplacementList& (*afterPass)() = nullptr;  // run on the whole output, in order
     bool corrects = true;       // the whole document is corrected (correctChandrakala) first
+    bool keepsCaret = false;    // the window puts the caret back where it was afterwards
 };
 
 // The eighteen members, in menu order ("&6. EG / KV Series" to "&23. Kerala").

@@ -15,7 +15,7 @@ constexpr auto Rich = SelectionForm::RichText;
 #define PASTE_THE u" Paste the\r\nconverted text wherever you want!"
 
 std::vector<CopyToMember> buildMembers() {
-    return {
+    std::vector<CopyToMember> members{
         {"copy6", "eg", u"&6. EG / KV Series", u"Please wait.... Converting to EG/KV Series",
          u"Converted to EG/KV Series!", u"", Conversion::Glyphs, egTable},
         {"copy7", "mlb", u"&7. MLB-TTRevathi", u"Please wait.... Converting to MLB Series",
@@ -54,6 +54,9 @@ std::vector<CopyToMember> buildMembers() {
         {"copy23", "kerala", u"&23. Kerala", u"Please wait.... Converting to Kerala", u"Converted to Kerala!" PASTE_THE,
          u"", Conversion::Glyphs, keralaTable},
     };
+    // EG/KV puts the editor's caret back where it was.
+    members.front().keepsCaret = true;
+    return members;
 }
 
 #undef PASTE_THE

@@ -1,5 +1,6 @@
 #include "export/matweb.h"
 
+#include <bitset>
 #include <cstdint>
 #include <stdexcept>
 #include <unordered_map>
@@ -34,13 +35,14 @@ public:
             std::uint32_t key = 0;
             if (r.find.size() != width || !pack(r.find, key)) throw std::invalid_argument("Matweb rule of another width");
             if (!map_.emplace(key, r.replace).second) throw std::invalid_argument("Matweb rule given twice");
+            first_.set(r.find[0]);
         }
     }
 
     // The rule for the first `width` characters of `window`, if there is one.
     const MlText* find(MlTextView window) const {
         std::uint32_t key = 0;
-        if (window.size() < width_ || !pack(window.substr(0, width_), key)) return nullptr;
+        if (window.size() < width_ || !first_.test(window[0]) || !pack(window.substr(0, width_), key)) return nullptr;
         const auto it = map_.find(key);
         return it == map_.end() ? nullptr : &it->second;
     }
@@ -49,6 +51,7 @@ public:
 
 private:
     std::size_t width_;
+    std::bitset<65536> first_;  // the characters a rule can start with
     std::unordered_map<std::uint32_t, MlText> map_;
 };
 

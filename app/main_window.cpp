@@ -19,6 +19,7 @@
 #include "app/dialogs.h"
 #include "app/documents/document_commands.h"
 #include "app/editor_widget.h"
+#include "app/export/export_menu.h"
 #include "app/hyphenation/auto_hyphen.h"
 #include "app/hyphenation/find_replace_dialog.h"
 #include "app/menu_table.h"
@@ -136,6 +137,7 @@ MainWindow::MainWindow(SettingsStore& settings, std::unique_ptr<Dialogs> dialogs
     bindWindowCommands();
     bindDocumentCommands();
     bindHyphenationCommands();
+    bindExportCommands(*this);
 
     connect(status_->caps, &ClickableLabel::doubleClicked, this,
             [this] { applyModeFont(status_->caps->text() == QLatin1String("MAL")); });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/import_formats.h"
 #include "cli/terminal_progress.h"
 
 #include "app/settings/settings_catalogue.h"
@@ -161,7 +162,7 @@ std::vector<Format> combineFormats(const std::vector<std::vector<Format>>& famil
 }
 
 const std::vector<Format>& formats() {
-    static const std::vector<Format> table = combineFormats({coreFormats()});
+    static const std::vector<Format> table = combineFormats({coreFormats(), importFormats()});
     return table;
 }
 

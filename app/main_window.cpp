@@ -21,6 +21,7 @@
 #include "app/editor_widget.h"
 #include "app/hyphenation/auto_hyphen.h"
 #include "app/hyphenation/find_replace_dialog.h"
+#include "app/import/paste_from_commands.h"
 #include "app/menu_table.h"
 #include "app/settings/settings_catalogue.h"
 #include "app/status_fields.h"
@@ -136,6 +137,7 @@ MainWindow::MainWindow(SettingsStore& settings, std::unique_ptr<Dialogs> dialogs
     bindWindowCommands();
     bindDocumentCommands();
     bindHyphenationCommands();
+    bindPasteFromCommands(*this);
 
     connect(status_->caps, &ClickableLabel::doubleClicked, this,
             [this] { applyModeFont(status_->caps->text() == QLatin1String("MAL")); });

@@ -68,18 +68,36 @@ std::optional<TextRange> replaceInDocument(RichText& document, std::span<const R
                                            TextRange& inserted) {
     std::optional<TextRange> changed;
     std::vector<Occurrence> occurrences;
+    // Where any step's first code stands: each step walks these instead of
+    // the whole text, until a step changes the text.
+    std::u16string firsts;
     for (const ReplacementRow& step : steps) {
-        occurrences.clear();
+        if (!step.find.empty() && firsts.find(step.find[0]) == std::u16string::npos) firsts += step.find[0];
+    }
+    std::vector<std::size_t> candidates;
+    bool stale = true;
+    for (const ReplacementRow& step : steps) {
+        if (step.find.empty()) continue;
         const std::u16string& text = document.text();
-        for (std::size_t at = text.find(step.find); at != std::u16string::npos; at = text.find(step.find, at)) {
-            if (replaceable(document, at, step.find.size(), inserted)) {
-                occurrences.push_back({at, step.find.size(), step.with.size()});
-                at += step.find.size();
-            } else {
-                ++at;
+        if (stale) {
+            candidates.clear();
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                if (firsts.find(text[i]) != std::u16string::npos) candidates.push_back(i);
             }
+            stale = false;
+        }
+        occurrences.clear();
+        const std::u16string_view find = step.find;
+        std::size_t free = 0;  // occurrences do not overlap
+        for (std::size_t at : candidates) {
+            if (at < free || text[at] != find[0]) continue;
+            if (std::u16string_view(text).substr(at, find.size()) != find) continue;
+            if (!replaceable(document, at, find.size(), inserted)) continue;
+            occurrences.push_back({at, find.size(), step.with.size()});
+            free = at + find.size();
         }
         if (occurrences.empty()) continue;
+        stale = true;
 
         RichText out;
         out.setLastParagraphAlignment(document.alignmentAt(0));

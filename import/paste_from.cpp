@@ -37,28 +37,30 @@ MlText textOfCodes(CodesView codes) {
     return text;
 }
 
+RichText convertWhole(const Member& member, const ClipboardContent& content, const CharFormat& format) {
+    if (member.conversion == Conversion::TextReplacements) {
+        const std::vector<ReplacementRow> steps = readReplacements(member.replacements());
+        return formattedText(replaceInText(textOfCodes(codesOfEightBitText(content.eightBitText)), steps), format);
+    }
+    if (content.richText) return readRtf(*content.richText, format);
+    return formattedText(textOfCodes(codesOfEightBitText(content.eightBitText)), format);
+}
+
 }  // namespace
 
 std::optional<RichText> convertClipboard(const Member& member, const ClipboardContent& content,
                                          const CharFormat& format, const PasteOptions& options, Progress& progress) {
-    switch (member.conversion) {
-        case Conversion::Lookup: {
-            const Codes codes = codesOfEightBitText(content.eightBitText);
-            const std::optional<MlText> text = scanCodes(
-                lookupOf(*member.lookup), codes,
-                ScanOptions{member.lookAhead, member.countPrefix, options.stopOnCancel}, progress);
-            if (!text) return std::nullopt;
-            return formattedText(*text, format);
-        }
-        case Conversion::TextReplacements: {
-            const std::vector<ReplacementRow> steps = readReplacements(member.replacements());
-            return formattedText(replaceInText(textOfCodes(codesOfEightBitText(content.eightBitText)), steps), format);
-        }
-        case Conversion::DocumentReplacements:
-            if (content.richText) return readRtf(*content.richText, format);
-            return formattedText(textOfCodes(codesOfEightBitText(content.eightBitText)), format);
+    if (member.conversion != Conversion::Lookup) {
+        RichText converted = convertWhole(member, content, format);
+        if (options.stopOnCancel && progress.cancelled()) return std::nullopt;
+        return converted;
     }
-    return std::nullopt;
+    const Codes codes = codesOfEightBitText(content.eightBitText);
+    const std::optional<MlText> text = scanCodes(lookupOf(*member.lookup), codes,
+                                                 ScanOptions{member.lookAhead, member.countPrefix, options.stopOnCancel},
+                                                 progress);
+    if (!text) return std::nullopt;
+    return formattedText(*text, format);
 }
 
 void writeBack(Editor& editor, const RichText& after, const TextRange& changed) {

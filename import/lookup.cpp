@@ -33,11 +33,13 @@ std::span<const std::string_view> rulesOfSpec(const LookupSpec& spec) {
 
 Lookup::Lookup(const LookupSpec& spec) : cells_(cellsOf(spec)), highDefault_(spec.highDefault) {
     for (std::string_view row : spec.highCodes) {
-        const ReplacementRow code{MlText(1, readSourceCode(row.substr(0, row.find('|')))), {}};
-        if (code.find[0] <= 0xFF) throw NotationError("codes up to 0xFF belong in the grid: " + std::string(row));
-        const Cell out = readCell(row.substr(row.find('|') + 1));
+        const std::size_t bar = row.find('|');
+        if (bar == std::string_view::npos) throw NotationError("a listed code is code | output: " + std::string(row));
+        const char16_t code = readSourceCode(row.substr(0, bar));
+        if (code <= 0xFF) throw NotationError("codes up to 0xFF belong in the grid: " + std::string(row));
+        const Cell out = readCell(row.substr(bar + 1));
         if (out.self) throw NotationError("a listed code names its output: " + std::string(row));
-        high_[code.find[0]] = out.output;
+        high_[code] = out.output;
     }
     // Every alternative of a rule row becomes a rule of its own; triples go
     // before pairs, each kind in the order written.

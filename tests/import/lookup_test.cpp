@@ -63,7 +63,7 @@ TEST(Lookups, DerivedTablesDifferFromTheirBaseInExactlyTheListedEntries) {
         const Lookup& base = lookupOf(c.base);
         for (char16_t code = 0; code <= 0xFF; ++code) {
             EXPECT_EQ(derived.single(code) != base.single(code), listed.count(code) == 1)
-                << "code " << hexOf(ml(std::string(1, "0123456789ABCDEF"[code >> 4]) + "0123456789ABCDEF"[code & 15]));
+                << "code " << std::hex << int(code);
         }
         EXPECT_EQ(rulesOf(c.derived).data(), rulesOf(c.base).data()) << "a derived lookup keeps its base's pairs";
     }

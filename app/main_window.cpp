@@ -22,6 +22,7 @@
 #include "app/export/export_menu.h"
 #include "app/hyphenation/auto_hyphen.h"
 #include "app/hyphenation/find_replace_dialog.h"
+#include "app/import/paste_from_commands.h"
 #include "app/menu_table.h"
 #include "app/settings/settings_catalogue.h"
 #include "app/status_fields.h"
@@ -138,6 +139,7 @@ MainWindow::MainWindow(SettingsStore& settings, std::unique_ptr<Dialogs> dialogs
     bindDocumentCommands();
     bindHyphenationCommands();
     bindExportCommands(*this);
+    bindPasteFromCommands(*this);
 
     connect(status_->caps, &ClickableLabel::doubleClicked, this,
             [this] { applyModeFont(status_->caps->text() == QLatin1String("MAL")); });

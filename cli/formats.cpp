@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/export_formats.h"
+#include "cli/import_formats.h"
 #include "cli/terminal_progress.h"
 
 #include "app/settings/settings_catalogue.h"
@@ -162,7 +163,7 @@ std::vector<Format> combineFormats(const std::vector<std::vector<Format>>& famil
 }
 
 const std::vector<Format>& formats() {
-    static const std::vector<Format> table = combineFormats({coreFormats(), exportFormats()});
+    static const std::vector<Format> table = combineFormats({coreFormats(), importFormats(), exportFormats()});
     return table;
 }
 

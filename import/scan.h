@@ -1,0 +1,34 @@
+// The scan shared by the lookup members: walks the source codes from the
+// first to the last, gives each position to the lookup and collects the
+// output whole.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "import/lookup.h"
+#include "richtext/progress.h"
+
+namespace pexira::import {
+
+struct ScanOptions {
+    // How many codes the lookup reads at a position: 1 (none ahead), 2 or 3.
+    std::size_t lookAhead = 1;
+    // When given, the status shows it followed by the scan position, " / ",
+    // the number of codes and ")", refreshed a few times a second.
+    std::u16string_view countPrefix;
+    // Whether a cancel on the handle stops the scan.
+    bool stopOnCancel = false;
+};
+
+// The status text of the count prefix at 1-based position `pos` of `total`.
+std::u16string countStatus(std::u16string_view prefix, std::size_t pos, std::size_t total);
+
+// The ML-TT output of the codes; empty when stopped by a cancel.
+std::optional<MlText> scanCodes(const Lookup& lookup, CodesView codes, const ScanOptions& options, Progress& progress);
+
+// The same without a handle, never stopped.
+MlText convertCodes(const Lookup& lookup, CodesView codes, std::size_t lookAhead);
+
+}  // namespace pexira::import

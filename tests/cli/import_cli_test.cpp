@@ -100,13 +100,14 @@ TEST(CliImport, AnyBytesConvert) {
 
 TEST(CliImport, ErrorsAndTheFormatList) {
     EXPECT_EQ(convert("manorama2", "mltt", "x").status, 2);
-    EXPECT_EQ(convert("mltt", "manorama", "x").status, 2);  // input only
+    EXPECT_EQ(convert("mltt", "panchari", "x").status, 2);  // input only
     QTemporaryDir dir;
     EXPECT_EQ(cli({"convert", "--from", "manorama", "--to", "mltt", dir.filePath("missing")}).status, 1);
 
     const CliRun formats = cli({"formats"});
     ASSERT_EQ(formats.status, 0);
-    EXPECT_TRUE(formats.out.contains("manorama\tin\tPaste from 7. Manorama")) << formats.out.toStdString();
+    // Manorama is also a Copy to target: one entry, read both ways.
+    EXPECT_TRUE(formats.out.contains("manorama\tboth\tPaste from 7. Manorama")) << formats.out.toStdString();
     EXPECT_TRUE(formats.out.contains("mlbw\tin\tPaste from 11. MLBW-Revathi")) << formats.out.toStdString();
     EXPECT_TRUE(formats.out.contains("shreelipi5\tin\tPaste from 15. Shreelipi (Shree5...)"));
 }

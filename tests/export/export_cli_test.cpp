@@ -98,7 +98,8 @@ TEST(ExportCli, BadInputAndOddCharacters) {
 TEST(ExportCli, FormatsListsEachTargetOnce) {
     const testing::CliRun run = cli({"formats"});
     ASSERT_EQ(run.status, 0);
-    for (const char* line : {"\nmanorama\tout\t", "\nmatweb-html\tout\t", "\nkerala\tout\t", "\neg\tout\t"}) {
+    // A name that is also a Paste from format is one entry read both ways.
+    for (const char* line : {"\nmanorama\tboth\t", "\nmatweb-html\tout\t", "\nkerala\tboth\t", "\neg\tboth\t"}) {
         EXPECT_EQ(run.out.count(line), 1) << line;
     }
     EXPECT_TRUE(run.out.contains("\"9. Manorama\""));

@@ -21,10 +21,17 @@ bool isEditingKey(const QKeyEvent& e) {
         case Qt::Key_End:
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:
+        // With a selection Del is Edit > Delete's shortcut; without one the
+        // editor deletes the character after the caret.
+        case Qt::Key_Delete:
             return !(e.modifiers() & Qt::AltModifier);
         default:
             return false;
     }
+}
+
+bool isCutKey(const QKeyEvent& e) {
+    return e.key() == Qt::Key_X && (e.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
 }
 
 }  // namespace
@@ -41,7 +48,7 @@ bool EditorWidget::event(QEvent* e) {
         auto* key = static_cast<QKeyEvent*>(e);
         const bool typing = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !key->text().isEmpty() &&
                             key->key() != Qt::Key_Delete && key->key() != Qt::Key_Escape;
-        if (engine_->consumes(keyStrokeOf(*key)) || typing) {
+        if (engine_->consumes(keyStrokeOf(*key)) || typing || (cut_ && isCutKey(*key))) {
             e->accept();
         } else {
             e->ignore();
@@ -54,6 +61,11 @@ bool EditorWidget::event(QEvent* e) {
 void EditorWidget::keyPressEvent(QKeyEvent* e) {
     if (!engine_ || isReadOnly()) {
         QTextEdit::keyPressEvent(e);
+        return;
+    }
+    if (cut_ && isCutKey(*e)) {
+        cut_();
+        e->accept();
         return;
     }
     if (engine_->keyDown(keyStrokeOf(*e))) {

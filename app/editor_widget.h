@@ -19,6 +19,8 @@ public:
     void setEngine(InputEngine* engine) { engine_ = engine; }
     // Called when a drop or a middle-click paste changed the document.
     void setChangeHandler(std::function<void()> handler) { changed_ = std::move(handler); }
+    // Ctrl+X: Edit > Cut, whose menu entry shows the key without binding it.
+    void setCutHandler(std::function<void()> handler) { cut_ = std::move(handler); }
 
 protected:
     bool event(QEvent* e) override;
@@ -31,6 +33,7 @@ protected:
 private:
     InputEngine* engine_ = nullptr;
     std::function<void()> changed_;
+    std::function<void()> cut_;
 };
 
 }  // namespace pexira

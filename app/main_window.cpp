@@ -123,6 +123,7 @@ MainWindow::MainWindow(SettingsStore& settings, std::unique_ptr<Dialogs> dialogs
     engine_ = std::make_unique<InputEngine>(*editor_, *shell_, fontsFromSettings(settings_));
     rtb_->setEngine(engine_.get());
     rtb_->setChangeHandler([this] { document_.markChanged(); });
+    rtb_->setCutHandler([this] { documents_->cut(); });
     progress_ = std::make_unique<WindowProgress>(*rtb_, *status_->status, *dialogs_, [this] {
         editor_->setSelection(editor_->length(), 0);
     });
@@ -259,6 +260,11 @@ void MainWindow::bindWindowCommands() {
                                       CharFormat{fonts.malayalam.name, fonts.malayalam.pointSize},
                                       CharFormat{u"Arial", fonts.english.pointSize}};
     };
+    // Edit > Paste and Ctrl+V take Unicode Malayalam through the same conversion.
+    documents_->setUnicodeConverter([unicodeSettings](std::u16string_view unicode) {
+        SilentProgress quiet;
+        return convertFromUnicode(unicode, unicodeSettings(), quiet).text;
+    });
     for (const bool atomic : {false, true}) {
         bind(atomic ? "copyUnicodeAtomic" : "copyUnicode", [this, unicodeSettings, atomic] {
             runLongCommand([&] {

@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QDir>
 #include <QFile>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,6 +20,7 @@
 #include "app/menu_table.h"
 #include "app/settings/memory_settings_store.h"
 #include "app/single_instance.h"
+#include "app/startup.h"
 #include "app/status_fields.h"
 #include "text/mltext.h"
 #include "scripted_dialogs.h"
@@ -294,6 +297,176 @@ TEST_F(MainWindowTest, ACommandLineFileThatIsNotRtfLeavesTheDocumentNew) {
     window->openCommandLineDocument(path);
     EXPECT_EQ(window->windowTitle(), "Pexira! - File not saved.");
     EXPECT_EQ(dialogs->messages.size(), 1);
+}
+
+// The editing keys as real key presses, through the window's shortcut
+// handling, in every layout and both modes, with Caps Lock on and off.
+TEST_F(MainWindowTest, EditingKeysWorkInEveryLayoutAndMode) {
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QClipboard* clip = QGuiApplication::clipboard();
+    QtEditor& ed = window->editor();
+    auto press = [&](Qt::Key key, Qt::KeyboardModifiers mods, const QString& text) {
+        QTest::sendKeyEvent(QTest::Press, &rtb(), key, text, mods);
+        QTest::sendKeyEvent(QTest::Release, &rtb(), key, text, mods);
+    };
+    for (int layout = 1; layout <= 7; ++layout) {
+        window->action("layout" + std::to_string(layout))->trigger();
+        for (const bool malayalam : {true, false}) {
+            if ((window->engine().mode() == LanguageMode::Malayalam) != malayalam) {
+                QTest::keyClick(&rtb(), layout == 6 ? Qt::Key_F2 : Qt::Key_CapsLock);
+            }
+            ASSERT_EQ(window->engine().mode() == LanguageMode::Malayalam, malayalam);
+            // The text a Ctrl+letter key carries: the control character, or
+            // (as some systems send it) the letter in the case Caps Lock gives.
+            for (const int textKind : {0, 1, 2}) {
+                SCOPED_TRACE("layout " + std::to_string(layout) + (malayalam ? " MAL" : " ENG") + " text kind " +
+                             std::to_string(textKind));
+                auto ctrl = [&](Qt::Key key) {
+                    const char letter = char('a' + (key - Qt::Key_A));
+                    const QString text = textKind == 0   ? QString(QChar(letter - 'a' + 1))
+                                         : textKind == 1 ? QString(QChar(letter))
+                                                         : QString(QChar(letter)).toUpper();
+                    press(key, Qt::ControlModifier, text);
+                };
+                ed.setPlainText(u"abcdef");
+                window->document().modified = false;
+                clip->clear();
+
+                ctrl(Qt::Key_A);
+                EXPECT_EQ(ed.selectionStart(), 0u);
+                EXPECT_EQ(ed.selectionLength(), 6u);
+
+                ed.setSelection(1, 2);
+                ctrl(Qt::Key_C);
+                EXPECT_EQ(clip->text(), "bc");
+                EXPECT_EQ(ed.plainText(), u"abcdef");
+
+                ed.setSelection(3, 2);
+                ctrl(Qt::Key_X);
+                EXPECT_EQ(clip->text(), "de");
+                EXPECT_EQ(ed.plainText(), u"abcf");
+                EXPECT_TRUE(window->document().modified);
+
+                ed.setSelection(0, 0);
+                ctrl(Qt::Key_V);
+                EXPECT_EQ(ed.plainText(), u"deabcf");
+
+                ctrl(Qt::Key_Z);
+                EXPECT_EQ(ed.plainText(), u"abcf");
+
+                ed.setSelection(1, 2);
+                press(Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+                EXPECT_EQ(ed.plainText(), u"af");
+                ed.setSelection(0, 0);
+                press(Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+                EXPECT_EQ(ed.plainText(), u"f");
+            }
+        }
+    }
+}
+
+// Malayalam copied as Unicode from another program pastes as glyph codes.
+TEST_F(MainWindowTest, UnicodeMalayalamPastesAsGlyphCodes) {
+    QClipboard* clip = QGuiApplication::clipboard();
+    struct Case {
+        const char* kind;
+        std::u16string clipboard;
+        const char* codes;
+        QString status;
+    };
+    const Case cases[] = {
+        {"Malayalam", u"\u0D15\u0D4D\u0D15", "A1", "Ready"},
+        {"with ZWJ", u"\u0D28\u0D4D\u200D", "B3", "Ready"},
+        {"mixed", u"ok \u0D15", "6F 6B 20 49", "Ready"},
+        {"outside Windows-1252", u"\u0D15\u4E2D\u20AC\u4E2D", "49 80", "2 characters could not be pasted."},
+        {"English only", u"caf\u00E9 \u4E2D", "63 61 66 E9 20", "1 character could not be pasted."},
+    };
+    for (const bool menu : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.kind) + (menu ? " Edit > Paste" : " Ctrl+V"));
+            window->editor().setPlainText(u"");
+            window->document().modified = false;
+            window->statusFields().status->setText("Ready");
+            auto* data = new QMimeData;
+            data->setText(QString::fromStdU16String(c.clipboard));
+            // Rich text of the other program does not win over the conversion.
+            if (std::string(c.kind) == "mixed") data->setData("text/rtf", "{\\rtf1 {\\f0 rich}}");
+            clip->setMimeData(data);
+            window->refresh();
+            if (menu) {
+                ASSERT_TRUE(window->action("editPaste")->isEnabled());
+                window->action("editPaste")->trigger();
+            } else {
+                QTest::keyClick(&rtb(), Qt::Key_V, Qt::ControlModifier);
+            }
+            EXPECT_EQ(hex(window->editor().plainText()), c.codes);
+            EXPECT_EQ(window->statusFields().status->text(), c.status);
+            EXPECT_TRUE(window->document().modified);
+            if (std::string(c.kind) != "English only") {
+                const std::size_t last = window->editor().length() - 1;
+                EXPECT_EQ(window->editor().formatAt(last).fontName, u"ML-Pexira");
+                EXPECT_EQ(window->editor().formatAt(last).pointSize, 12.0);
+            }
+            // One undo step takes it back.
+            window->editor().undo();
+            EXPECT_EQ(window->editor().plainText(), u"");
+        }
+    }
+}
+
+TEST_F(MainWindowTest, AfterSaveAsNewOpenAndQuitAskNothing) {
+    QTemporaryDir dir;
+    typeKeys("kdk");
+    dialogs->files = {dir.filePath("word")};
+    window->action("fileSaveAs")->trigger();
+    ASSERT_TRUE(QFile::exists(dir.filePath("word.rtf")));
+    EXPECT_EQ(window->windowTitle(), "Pexira! - " + dir.filePath("word.rtf"));
+    EXPECT_FALSE(window->document().modified);
+
+    dialogs->files = {dir.filePath("word.rtf")};
+    window->action("fileOpen")->trigger();
+    window->action("fileNew")->trigger();
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(dialogs->questions.isEmpty()) << dialogs->questions.join("|").toStdString();
+
+    // A save that fails keeps the question.
+    window->show();
+    typeKeys("k");
+    dialogs->files = {dir.filePath("missing/word")};
+    window->action("fileSaveAs")->trigger();
+    EXPECT_TRUE(window->document().modified);
+    dialogs->answers = {Dialogs::Answer::Cancel};
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(dialogs->questions.size(), 1);
+}
+
+// A command-line document that cannot be opened: the message shows over the
+// main window, which goes on with a new document.
+TEST(StartUpTest, ABadCommandLineDocumentIsReportedOverTheWindow) {
+    QTemporaryDir dir;
+    QFile binary(dir.filePath("binary.rtf"));
+    ASSERT_TRUE(binary.open(QIODevice::WriteOnly));
+    binary.write(QByteArray("\x7f" "ELF\0\x01\xff", 7));
+    binary.close();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.rtf"));
+    for (const QString& file : {dir.filePath("folder.rtf"), dir.filePath("missing.rtf"), dir.filePath("binary.rtf")}) {
+        SCOPED_TRACE(file.toStdString());
+        MemorySettingsStore settings;
+        auto d = std::make_unique<ScriptedDialogs>();
+        ScriptedDialogs& dialogs = *d;
+        MainWindow window(settings, std::move(d));
+        bool shownUnderTheBox = false;
+        dialogs.onMessage = [&] { shownUnderTheBox = window.isVisible(); };
+        window.load();
+        showMainWindow(window, file);
+        QTRY_COMPARE(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages[0].contains("cannot be opened")) << dialogs.messages[0].toStdString();
+        EXPECT_TRUE(shownUnderTheBox);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.windowTitle(), "Pexira! - File not saved.");
+        EXPECT_FALSE(window.document().modified);
+    }
 }
 
 TEST(SingleInstanceTest, ASecondCopyFindsTheFirstAndBringsItForward) {

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextDocument>
 
 #include "app/qt_document.h"
 #include "app/qt_keys.h"
@@ -39,6 +40,7 @@ bool isCutKey(const QKeyEvent& e) {
 EditorWidget::EditorWidget(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(false);
     setUndoRedoEnabled(true);
+    connect(document(), &QTextDocument::contentsChange, this, [this] { ++changes_; });
 }
 
 bool EditorWidget::event(QEvent* e) {
@@ -59,6 +61,10 @@ bool EditorWidget::event(QEvent* e) {
 }
 
 void EditorWidget::keyPressEvent(QKeyEvent* e) {
+    if (!pressSeen_) {
+        pressSeen_ = true;
+        changesAtPress_ = changes_;
+    }
     if (!engine_ || isReadOnly()) {
         QTextEdit::keyPressEvent(e);
         return;
@@ -82,7 +88,10 @@ void EditorWidget::keyPressEvent(QKeyEvent* e) {
 }
 
 void EditorWidget::keyReleaseEvent(QKeyEvent* e) {
-    if (engine_ && !e->isAutoRepeat()) engine_->keyUp();
+    if (engine_ && !e->isAutoRepeat()) {
+        if (pressSeen_ && changes_ != changesAtPress_) engine_->keyUp();
+        pressSeen_ = false;
+    }
     QTextEdit::keyReleaseEvent(e);
 }
 

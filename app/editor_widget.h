@@ -34,6 +34,13 @@ private:
     InputEngine* engine_ = nullptr;
     std::function<void()> changed_;
     std::function<void()> cut_;
+    // Counts the document's changes. A key marks the document modified on
+    // its release only when its press reached the editor and the document
+    // changed since: the release of a menu shortcut (Ctrl+S) or of a key
+    // pressed in a dialog (Enter in Save As) changes nothing.
+    unsigned changes_ = 0;
+    unsigned changesAtPress_ = 0;
+    bool pressSeen_ = false;
 };
 
 }  // namespace pexira

@@ -14,7 +14,7 @@ packages=(
   # the Malayalam word list the Unicode round-trip test reads
   hunspell-ml
   # end-to-end runs and a second reader of our RTF files
-  xvfb xauth xdotool libreoffice-writer-nogui
+  xvfb xauth xdotool xclip libreoffice-writer-nogui
 )
 
 missing=()

@@ -430,6 +430,24 @@ TEST_F(MainWindowTest, AfterSaveAsNewOpenAndQuitAskNothing) {
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(dialogs->questions.isEmpty()) << dialogs->questions.join("|").toStdString();
 
+    // Keys that change nothing leave it unmodified: Ctrl+S (its S goes up in
+    // the editor), a key released that was pressed elsewhere, Caps Lock, arrows.
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    typeKeys("k");
+    dialogs->files = {dir.filePath("again")};
+    QTest::keyClick(&rtb(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(QFile::exists(dir.filePath("again.rtf")));
+    EXPECT_FALSE(window->document().modified);
+    QTest::keyRelease(&rtb(), Qt::Key_Return);
+    QTest::keyClick(&rtb(), Qt::Key_Left);
+    QTest::keyClick(&rtb(), Qt::Key_CapsLock);
+    QTest::keyClick(&rtb(), Qt::Key_CapsLock);
+    EXPECT_FALSE(window->document().modified);
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(dialogs->questions.isEmpty()) << dialogs->questions.join("|").toStdString();
+
     // A save that fails keeps the question.
     window->show();
     typeKeys("k");

@@ -7,6 +7,7 @@
 #include "app/qt_document.h"
 #include "app/qt_keys.h"
 #include "input/input_engine.h"
+#include "richtext/editor.h"
 
 namespace pexira {
 namespace {
@@ -75,16 +76,36 @@ void EditorWidget::keyPressEvent(QKeyEvent* e) {
         return;
     }
     if (engine_->keyDown(keyStrokeOf(*e))) {
+        // A key the engine takes (a command, a layout's special key) ends the word.
+        wordOpen_ = false;
         e->accept();
         return;
     }
     const bool asKeyboardGives = engine_->layout() == KeyboardLayout::Panchami;
     if (const std::optional<char16_t> c = typedCharacter(*e, asKeyboardGives)) {
-        engine_->keyPress(*c);
+        typeCharacter(*c);
         e->accept();
         return;
     }
-    if (isEditingKey(*e)) QTextEdit::keyPressEvent(e);
+    if (isEditingKey(*e)) {
+        wordOpen_ = false;
+        QTextEdit::keyPressEvent(e);
+    }
+}
+
+void EditorWidget::typeCharacter(char16_t c) {
+    // The keystroke joins the word typed so far when nothing else has
+    // happened since its last keystroke.
+    const bool joins = wordOpen_ && typingUndo_ && c != u'\b' && changes_ == changesAfterWord_ &&
+                       textCursor().position() == caretAfterWord_ && !textCursor().hasSelection() &&
+                       lastTyped_.isValid() && lastTyped_.elapsed() < kTypingPauseMs;
+    if (joins) typingUndo_->continueUndoStep();
+    engine_->keyPress(c);
+    // A space or a break ends the word with itself; Backspace is a step of its own.
+    wordOpen_ = c != u' ' && c != u'\r' && c != u'\t' && c != u'\b';
+    changesAfterWord_ = changes_;
+    caretAfterWord_ = textCursor().position();
+    lastTyped_.start();
 }
 
 void EditorWidget::keyReleaseEvent(QKeyEvent* e) {

@@ -124,6 +124,7 @@ MainWindow::MainWindow(SettingsStore& settings, std::unique_ptr<Dialogs> dialogs
     rtb_->setEngine(engine_.get());
     rtb_->setChangeHandler([this] { document_.markChanged(); });
     rtb_->setCutHandler([this] { documents_->cut(); });
+    rtb_->setTypingUndo(editor_.get());
     progress_ = std::make_unique<WindowProgress>(*rtb_, *status_->status, *dialogs_, [this] {
         editor_->setSelection(editor_->length(), 0);
     });
@@ -311,6 +312,7 @@ void MainWindow::bindDocumentCommands() {
         });
     }
     bind("editUndo", [&d] { d.undo(); });
+    bind("editRedo", [&d] { d.redo(); });
     bind("editCut", [&d] { d.cut(); });
     bind("editCopy", [&d] { d.copy(); });
     bind("editPaste", [&d] { d.paste(); });
@@ -427,6 +429,7 @@ void MainWindow::refresh() {
     const bool text = clip && clip->hasText() && !clip->text().isEmpty();
     setEnabledIfBuilt("editPaste", text);
     setEnabledIfBuilt("editUndo", true);
+    setEnabledIfBuilt("editRedo", true);
     setEnabledIfBuilt("editSelectAll", true);
     menus_.at("convertPasteFrom")->setEnabled(text);
     if (text) {

@@ -322,6 +322,12 @@ void DocumentCommands::undo() {
     changed();
 }
 
+void DocumentCommands::redo() {
+    if (!editor_.canRedo()) return;
+    editor_.redo();
+    changed();
+}
+
 void DocumentCommands::cut() {
     if (editor_.selectionLength() == 0) return;
     clipboard::putPlainText(editor_.selectedText());

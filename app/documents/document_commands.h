@@ -101,6 +101,7 @@ public:
     // ---- Edit ----
 
     void undo();
+    void redo();
     void cut();
     void copy();
     // Edit > Paste: rich text when the clipboard holds some, else its plain

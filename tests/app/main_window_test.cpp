@@ -459,6 +459,45 @@ TEST_F(MainWindowTest, AfterSaveAsNewOpenAndQuitAskNothing) {
     EXPECT_EQ(dialogs->questions.size(), 1);
 }
 
+TEST_F(MainWindowTest, UndoTakesBackAWordAtATimeAndRedoBringsItBack) {
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QtEditor& ed = window->editor();
+    typeKeys("kdk ");
+    const std::u16string firstWord = ed.plainText();
+    typeKeys("kaka");
+    const std::u16string sentence = ed.plainText();
+    // A command is a step of its own.
+    ed.setSelection(0, ed.length());
+    window->action("styleBold")->trigger();
+    ed.setSelection(ed.length(), 0);
+    typeKeys("k");
+    const std::u16string withPause = ed.plainText();
+    // A pause of a second ends the word.
+    QTest::qWait(EditorWidget::kTypingPauseMs + 100);
+    typeKeys("k");
+
+    QTest::keyClick(&rtb(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(hex(ed.plainText()), hex(withPause));
+    QTest::keyClick(&rtb(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(hex(ed.plainText()), hex(sentence));
+    EXPECT_TRUE(ed.formatAt(0).bold);
+    QTest::keyClick(&rtb(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(ed.formatAt(0).bold);
+    QTest::keyClick(&rtb(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(hex(ed.plainText()), hex(firstWord));
+    window->action("editUndo")->trigger();
+    EXPECT_EQ(ed.plainText(), u"");
+
+    window->document().modified = false;
+    QTest::keyClick(&rtb(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(hex(ed.plainText()), hex(firstWord));
+    EXPECT_TRUE(window->document().modified);
+    window->action("editRedo")->trigger();
+    EXPECT_EQ(hex(ed.plainText()), hex(sentence));
+    EXPECT_EQ(window->action("editRedo")->shortcut(), QKeySequence("Ctrl+Shift+Z"));
+}
+
 // A command-line document that cannot be opened: the message shows over the
 // main window, which goes on with a new document.
 TEST(StartUpTest, ABadCommandLineDocumentIsReportedOverTheWindow) {

@@ -2,11 +2,15 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include "app/qt_document.h"
 #include "app/qt_keys.h"
+#include "app/word_moves.h"
 #include "input/input_engine.h"
+#include "text/mltext.h"
 #include "richtext/editor.h"
 
 namespace pexira {
@@ -75,6 +79,13 @@ void EditorWidget::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
+    if ((e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) &&
+        (e->modifiers() & ~Qt::KeypadModifier) == (Qt::ControlModifier | Qt::ShiftModifier) &&
+        extendByWord(e->key() == Qt::Key_Right)) {
+        wordOpen_ = false;
+        e->accept();
+        return;
+    }
     if (engine_->keyDown(keyStrokeOf(*e))) {
         // A key the engine takes (a command, a layout's special key) ends the word.
         wordOpen_ = false;
@@ -106,6 +117,58 @@ void EditorWidget::typeCharacter(char16_t c) {
     changesAfterWord_ = changes_;
     caretAfterWord_ = textCursor().position();
     lastTyped_.start();
+}
+
+namespace {
+
+// The characters of a block as the model has them (0xAD for its stand-in),
+// with their Malayalam flags; one per position of the block.
+ParagraphText paragraphOf(const QTextBlock& block, const QFont& base) {
+    ParagraphText p;
+    p.text.reserve(std::size_t(block.length()));
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const bool malayalam = isMalayalamFont(fromQtFormat(fragment.charFormat(), base).fontName);
+        for (const QChar c : fragment.text()) {
+            p.text += c.unicode() == 0xF0AD ? u'\u00AD' : char16_t(c.unicode());
+            p.malayalam.push_back(malayalam);
+        }
+    }
+    return p;
+}
+
+}  // namespace
+
+bool EditorWidget::extendByWord(bool forward) {
+    QTextCursor c = textCursor();
+    const QTextBlock block = c.block();
+    const int inBlock = c.position() - block.position();
+    if (forward ? inBlock >= block.length() - 1 : inBlock == 0) return false;
+    const ParagraphText p = paragraphOf(block, document()->defaultFont());
+    const std::size_t target = forward ? nextWordStart(p, std::size_t(inBlock)) : previousWordStart(p, std::size_t(inBlock));
+    c.setPosition(block.position() + int(target), QTextCursor::KeepAnchor);
+    setTextCursor(c);
+    return true;
+}
+
+void EditorWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+    QTextEdit::mouseDoubleClickEvent(e);
+    if (e->button() != Qt::LeftButton) return;
+    const QTextCursor at = cursorForPosition(e->position().toPoint());
+    const QTextBlock block = at.block();
+    const ParagraphText p = paragraphOf(block, document()->defaultFont());
+    if (p.text.empty()) return;
+    // The character under the pointer: the one after the caret position,
+    // unless the click fell past the middle of the last one.
+    std::size_t pos = std::size_t(at.position() - block.position());
+    const QRect caret = cursorRect(at);
+    if (pos > 0 && (pos == p.text.size() || e->position().x() < caret.left())) --pos;
+    const auto [first, last] = wordAround(p, pos);
+    if (first == last) return;
+    QTextCursor word(document());
+    word.setPosition(block.position() + int(first));
+    word.setPosition(block.position() + int(last), QTextCursor::KeepAnchor);
+    setTextCursor(word);
 }
 
 void EditorWidget::keyReleaseEvent(QKeyEvent* e) {

@@ -32,7 +32,11 @@ protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void typeCharacter(char16_t c);
+    // Ctrl+Shift+Left/Right inside a paragraph; false at its ends, where the
+    // editor's own move goes on to the next one.
+    bool extendByWord(bool forward);
     QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;

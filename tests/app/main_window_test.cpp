@@ -498,6 +498,36 @@ TEST_F(MainWindowTest, UndoTakesBackAWordAtATimeAndRedoBringsItBack) {
     EXPECT_EQ(window->action("editRedo")->shortcut(), QKeySequence("Ctrl+Shift+Z"));
 }
 
+TEST_F(MainWindowTest, WordMovesKeepMalayalamWordsWhole) {
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QtEditor& ed = window->editor();
+    const CharFormat ml{u"ML-Pexira", 12.0};
+    ed.setRichText(RichText::plain(u"k]a\\{x \u00A1y[ end", ml));
+    ed.setSelection(0, 0);
+    QTest::keyClick(&rtb(), Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(ed.selectedText(), u"k]a\\{x ");
+    QTest::keyClick(&rtb(), Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(ed.selectedText(), u"k]a\\{x \u00A1y[ ");
+    QTest::keyClick(&rtb(), Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(ed.selectedText(), u"k]a\\{x ");
+    // Ctrl+Left and Ctrl+Right move by the same whole words.
+    ed.setSelection(0, 0);
+    QTest::keyClick(&rtb(), Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(ed.selectionStart(), 7u);
+    QTest::keyClick(&rtb(), Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(ed.selectionStart(), 11u);
+    QTest::keyClick(&rtb(), Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(ed.selectionStart(), 7u);
+
+    // A double-click on the "]" selects the whole word.
+    QTextCursor at(rtb().document());
+    at.setPosition(1);
+    const QRect r = rtb().cursorRect(at);
+    QTest::mouseDClick(rtb().viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(r.left() + 2, r.center().y()));
+    EXPECT_EQ(ed.selectedText(), u"k]a\\{x");
+}
+
 // A command-line document that cannot be opened: the message shows over the
 // main window, which goes on with a new document.
 TEST(StartUpTest, ABadCommandLineDocumentIsReportedOverTheWindow) {

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
@@ -21,6 +22,7 @@
 #include "app/editor_widget.h"
 #include "app/hyphenation/auto_hyphen.h"
 #include "app/hyphenation/find_replace_dialog.h"
+#include "app/line_editor.h"
 #include "app/menu_table.h"
 #include "app/settings/settings_catalogue.h"
 #include "app/status_fields.h"
@@ -359,6 +361,7 @@ void MainWindow::openFindDialog() {
         findDialog_->setConfirm(
             [this](const QString& title, const QString& text) { return dialogs_->askYesNo(title, text); });
         connect(findDialog_, &FindReplaceDialog::documentChanged, this, [this] { document_.markChanged(); });
+        for (QLineEdit* box : {&findDialog_->findBox(), &findDialog_->replaceBox()}) new LineTyping(*box, *engine_);
     }
     findDialog_->setStaysOnTop(action("toolsAlwaysOnTop")->isChecked());
     findDialog_->show();

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QTest>
 
 #include "app/editor_widget.h"
+#include "app/qt_document.h"
 #include "app/main_window.h"
 #include "app/menu_table.h"
 #include "app/settings/memory_settings_store.h"
@@ -23,6 +25,7 @@
 #include "app/startup.h"
 #include "app/status_fields.h"
 #include "text/mltext.h"
+#include "richtext/rtf.h"
 #include "scripted_dialogs.h"
 
 namespace pexira {
@@ -53,7 +56,8 @@ protected:
     EditorWidget& rtb() { return window->editorWidget(); }
 
     // Presses keys as a keyboard does: the letter keys with Shift for capitals.
-    void typeKeys(const QString& keys, bool capsLockOn = false) {
+    void typeKeys(const QString& keys, bool capsLockOn = false) { typeKeysInto(&rtb(), keys, capsLockOn); }
+    static void typeKeysInto(QWidget* target, const QString& keys, bool capsLockOn = false) {
         for (QChar c : keys) {
             Qt::KeyboardModifiers mods = Qt::NoModifier;
             int key = c.unicode();
@@ -70,8 +74,8 @@ protected:
             }
             QKeyEvent press(QEvent::KeyPress, key, mods, text);
             QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-            QApplication::sendEvent(&rtb(), &press);
-            QApplication::sendEvent(&rtb(), &release);
+            QApplication::sendEvent(target, &press);
+            QApplication::sendEvent(target, &release);
         }
     }
 
@@ -526,6 +530,82 @@ TEST_F(MainWindowTest, WordMovesKeepMalayalamWordsWhole) {
     const QRect r = rtb().cursorRect(at);
     QTest::mouseDClick(rtb().viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(r.left() + 2, r.center().y()));
     EXPECT_EQ(ed.selectedText(), u"k]a\\{x");
+}
+
+TEST_F(MainWindowTest, FindBoxesTypeThroughTheWindowsLayout) {
+    window->action("editFind")->trigger();
+    auto* find = window->findChild<QLineEdit*>("txtFind");
+    auto* replace = window->findChild<QLineEdit*>("txtReplace");
+    ASSERT_TRUE(find && replace);
+    // What the keys type in the editor without typing-time hyphenation.
+    window->action("hyphenAuto")->trigger();
+    ASSERT_FALSE(window->engine().hyphenation());
+    struct Case {
+        const char* layout;
+        QString keys;
+    };
+    const Case cases[] = {{"layout1", "ksjNx"}, {"layout1", "kdk"}, {"layout3", "d\\d"}, {"layout2", "ka"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + " " + c.keys.toStdString());
+        window->action(c.layout)->trigger();
+        window->editor().setPlainText(u"");
+        typeKeys(c.keys);
+        const std::u16string typed = window->editor().plainText();
+        for (QLineEdit* box : {find, replace}) {
+            box->clear();
+            typeKeysInto(box, c.keys);
+            EXPECT_EQ(hex(fromQtText(box->text())), hex(typed));
+        }
+    }
+    // English mode, and layout 7: the keys as they stand.
+    window->action("layout1")->trigger();
+    find->clear();
+    QTest::keyClick(find, Qt::Key_CapsLock);
+    EXPECT_EQ(window->statusFields().caps->text(), "ENG");
+    typeKeysInto(find, "ksjNx");
+    EXPECT_EQ(find->text(), "ksjNx");
+    QTest::keyClick(find, Qt::Key_CapsLock);
+    EXPECT_EQ(window->statusFields().caps->text(), "MAL");
+    window->action("layout7")->trigger();
+    find->clear();
+    typeKeysInto(find, "ka");
+    EXPECT_EQ(find->text(), "ka");
+    // Backspace goes through the engine, Ctrl+A and Ctrl+Z stay the box's own.
+    window->action("layout1")->trigger();
+    find->clear();
+    typeKeysInto(find, "kdk");
+    QTest::keyClick(find, Qt::Key_Backspace);
+    EXPECT_EQ(find->text(), "");
+    typeKeysInto(find, "ka");
+    QTest::keyClick(find, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(find->selectedText(), find->text());
+}
+
+TEST_F(MainWindowTest, EscWhileOpeningKeepsTheDocumentThatWasThere) {
+    QTemporaryDir dir;
+    const QString other = dir.filePath("other.rtf");
+    QFile f(other);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(writeRtf(RichText::plain(u"other", CharFormat{u"ML-Pexira", 12.0}))));
+    f.close();
+    typeKeys("kdk");
+    const std::u16string mine = window->editor().plainText();
+    window->document().modified = false;
+    // Esc arrives once the busy state shows.
+    auto* esc = new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::postEvent(&rtb(), esc);
+    dialogs->files = {other};
+    window->action("fileOpen")->trigger();
+    EXPECT_EQ(window->editor().plainText(), mine);
+    EXPECT_EQ(window->windowTitle(), "Pexira! - File not saved.");
+    EXPECT_EQ(window->statusFields().status->text(), "Ready");
+    EXPECT_TRUE(rtb().isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // Without Esc it opens.
+    dialogs->files = {other};
+    window->action("fileOpen")->trigger();
+    EXPECT_EQ(window->editor().plainText(), u"other");
+    EXPECT_EQ(window->windowTitle(), "Pexira! - " + other);
 }
 
 // A command-line document that cannot be opened: the message shows over the

@@ -15,7 +15,7 @@ struct DocumentState {
     // The window caption: "Pexira! - " + path, or "Pexira! - File not saved.".
     QString label = newLabel();
     // Set by every key released in the editor and every command that changes
-    // the document; cleared only by New.
+    // the document; cleared by New, a successful save and a successful open.
     bool modified = false;
     // Set with `modified`; cleared by autobackup and autosave.
     bool backupPending = false;

@@ -2,12 +2,14 @@
 // engine and whose own clipboard, drag and drop paths move plain text only.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QTextEdit>
 
 #include <functional>
 
 namespace pexira {
 
+class Editor;
 class InputEngine;
 
 class EditorWidget : public QTextEdit {
@@ -19,11 +21,22 @@ public:
     void setEngine(InputEngine* engine) { engine_ = engine; }
     // Called when a drop or a middle-click paste changed the document.
     void setChangeHandler(std::function<void()> handler) { changed_ = std::move(handler); }
+    // Ctrl+X: Edit > Cut, whose menu entry shows the key without binding it.
+    void setCutHandler(std::function<void()> handler) { cut_ = std::move(handler); }
+    // The editor whose undo steps typing joins: the keystrokes of one word
+    // (up to a space, a break or a pause of a second) are one undo step.
+    void setTypingUndo(Editor* editor) { typingUndo_ = editor; }
+    static constexpr int kTypingPauseMs = 1000;
 
 protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void typeCharacter(char16_t c);
+    // Ctrl+Shift+Left/Right inside a paragraph; false at its ends, where the
+    // editor's own move goes on to the next one.
+    bool extendByWord(bool forward);
     QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
@@ -31,6 +44,20 @@ protected:
 private:
     InputEngine* engine_ = nullptr;
     std::function<void()> changed_;
+    std::function<void()> cut_;
+    Editor* typingUndo_ = nullptr;
+    // Where the last typed character left the document, while its word goes on.
+    bool wordOpen_ = false;
+    unsigned changesAfterWord_ = 0;
+    int caretAfterWord_ = 0;
+    QElapsedTimer lastTyped_;
+    // Counts the document's changes. A key marks the document modified on
+    // its release only when its press reached the editor and the document
+    // changed since: the release of a menu shortcut (Ctrl+S) or of a key
+    // pressed in a dialog (Enter in Save As) changes nothing.
+    unsigned changes_ = 0;
+    unsigned changesAtPress_ = 0;
+    bool pressSeen_ = false;
 };
 
 }  // namespace pexira

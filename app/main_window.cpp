@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
@@ -23,6 +24,7 @@
 #include "app/hyphenation/auto_hyphen.h"
 #include "app/hyphenation/find_replace_dialog.h"
 #include "app/import/paste_from_commands.h"
+#include "app/line_editor.h"
 #include "app/menu_table.h"
 #include "app/settings/settings_catalogue.h"
 #include "app/status_fields.h"
@@ -125,6 +127,8 @@ MainWindow::MainWindow(SettingsStore& settings, std::unique_ptr<Dialogs> dialogs
     engine_ = std::make_unique<InputEngine>(*editor_, *shell_, fontsFromSettings(settings_));
     rtb_->setEngine(engine_.get());
     rtb_->setChangeHandler([this] { document_.markChanged(); });
+    rtb_->setCutHandler([this] { documents_->cut(); });
+    rtb_->setTypingUndo(editor_.get());
     progress_ = std::make_unique<WindowProgress>(*rtb_, *status_->status, *dialogs_, [this] {
         editor_->setSelection(editor_->length(), 0);
     });
@@ -263,6 +267,11 @@ void MainWindow::bindWindowCommands() {
                                       CharFormat{fonts.malayalam.name, fonts.malayalam.pointSize},
                                       CharFormat{u"Arial", fonts.english.pointSize}};
     };
+    // Edit > Paste and Ctrl+V take Unicode Malayalam through the same conversion.
+    documents_->setUnicodeConverter([unicodeSettings](std::u16string_view unicode) {
+        SilentProgress quiet;
+        return convertFromUnicode(unicode, unicodeSettings(), quiet).text;
+    });
     for (const bool atomic : {false, true}) {
         bind(atomic ? "copyUnicodeAtomic" : "copyUnicode", [this, unicodeSettings, atomic] {
             runLongCommand([&] {
@@ -309,6 +318,7 @@ void MainWindow::bindDocumentCommands() {
         });
     }
     bind("editUndo", [&d] { d.undo(); });
+    bind("editRedo", [&d] { d.redo(); });
     bind("editCut", [&d] { d.cut(); });
     bind("editCopy", [&d] { d.copy(); });
     bind("editPaste", [&d] { d.paste(); });
@@ -355,6 +365,7 @@ void MainWindow::openFindDialog() {
         findDialog_->setConfirm(
             [this](const QString& title, const QString& text) { return dialogs_->askYesNo(title, text); });
         connect(findDialog_, &FindReplaceDialog::documentChanged, this, [this] { document_.markChanged(); });
+        for (QLineEdit* box : {&findDialog_->findBox(), &findDialog_->replaceBox()}) new LineTyping(*box, *engine_);
     }
     findDialog_->setStaysOnTop(action("toolsAlwaysOnTop")->isChecked());
     findDialog_->show();
@@ -425,6 +436,7 @@ void MainWindow::refresh() {
     const bool text = clip && clip->hasText() && !clip->text().isEmpty();
     setEnabledIfBuilt("editPaste", text);
     setEnabledIfBuilt("editUndo", true);
+    setEnabledIfBuilt("editRedo", true);
     setEnabledIfBuilt("editSelectAll", true);
     menus_.at("convertPasteFrom")->setEnabled(text);
     if (text) {

@@ -32,6 +32,7 @@ constexpr MenuRow kMenuBar[] = {
     {K::End, "", ""},
     {K::Menu, "mnuEdit", "&Edit"},
       {K::Item, "editUndo", "Undo", "Ctrl+Z"},
+      {K::Item, "editRedo", "&Redo", "Ctrl+Shift+Z"},
       {K::Separator, "", ""},
       {K::Item, "editCut", "Cu&t                        Ctrl+X", ""},
       {K::Item, "editCopy", "&Copy                     Ctrl+C", ""},

@@ -309,7 +309,14 @@ void QtEditor::setBaseFont(const BaseFont& font) {
 }
 
 void QtEditor::beginUndoStep() {
-    if (undoDepth_++ == 0) undoCursor_.beginEditBlock();
+    if (undoDepth_++ == 0) {
+        if (joinNext_ && doc().isUndoAvailable()) {
+            undoCursor_.joinPreviousEditBlock();
+        } else {
+            undoCursor_.beginEditBlock();
+        }
+        joinNext_ = false;
+    }
 }
 
 void QtEditor::endUndoStep() {
@@ -319,6 +326,10 @@ void QtEditor::endUndoStep() {
 bool QtEditor::canUndo() const { return doc().isUndoAvailable(); }
 
 void QtEditor::undo() { edit_.undo(); }
+
+bool QtEditor::canRedo() const { return doc().isRedoAvailable(); }
+
+void QtEditor::redo() { edit_.redo(); }
 
 void QtEditor::clearUndo() { doc().clearUndoRedoStacks(); }
 

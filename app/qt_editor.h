@@ -47,8 +47,11 @@ public:
 
     void beginUndoStep() override;
     void endUndoStep() override;
+    void continueUndoStep() override { joinNext_ = true; }
     bool canUndo() const override;
     void undo() override;
+    bool canRedo() const override;
+    void redo() override;
     void clearUndo() override;
 
     // Positions between the two coordinate systems.
@@ -64,6 +67,7 @@ private:
     QTextEdit& edit_;
     QTextCursor undoCursor_;
     int undoDepth_ = 0;
+    bool joinNext_ = false;
     // Whether the document may hold line separators; without them the
     // position maps need no scan.
     bool lineSeparators_ = false;

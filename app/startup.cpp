@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <cstdio>
+#include <QTimer>
 
 #include "app/main_window.h"
 #include "app/program_folder.h"
@@ -57,8 +58,6 @@ int runProgram(QApplication& app) {
 
     MainWindow window(settings);
     window.load();
-    if (!document.isEmpty()) window.openCommandLineDocument(QFileInfo(document).absoluteFilePath());
-
     window.rotateBackups();
     instance.listen();
     QObject::connect(&instance, &SingleInstance::activationRequested, &window, [&window] {
@@ -67,11 +66,18 @@ int runProgram(QApplication& app) {
         window.activateWindow();
     });
 
-    QObject::connect(splash, &SplashWindow::dismissed, &window, [&window] {
-        window.show();
-        window.activateWindow();
-    });
+    const QString documentPath = document.isEmpty() ? QString() : QFileInfo(document).absoluteFilePath();
+    QObject::connect(splash, &SplashWindow::dismissed, &window,
+                     [&window, documentPath] { showMainWindow(window, documentPath); });
     return app.exec();
+}
+
+void showMainWindow(MainWindow& window, const QString& document) {
+    window.show();
+    window.activateWindow();
+    if (document.isEmpty()) return;
+    // Once the window is on screen: the busy state and any message show over it.
+    QTimer::singleShot(0, &window, [&window, document] { window.openCommandLineDocument(document); });
 }
 
 }  // namespace pexira

@@ -58,8 +58,15 @@ public:
     // Undo. Changes between the outermost begin and end form one step.
     virtual void beginUndoStep() = 0;
     virtual void endUndoStep() = 0;
+    // The next step joins the last one instead of starting its own (the
+    // keystrokes of one typed word are one step).
+    virtual void continueUndoStep() = 0;
     virtual bool canUndo() const = 0;
     virtual void undo() = 0;
+    // Redo takes back the undos since the last change, one step at a time; a
+    // new change forgets them.
+    virtual bool canRedo() const = 0;
+    virtual void redo() = 0;
     // Forgets every step: a new or opened document starts without history.
     virtual void clearUndo() = 0;
 

@@ -11,6 +11,7 @@ std::u16string MemoryEditor::textRange(std::size_t pos, std::size_t len) const {
 }
 
 void MemoryEditor::record(Inverse inverse) {
+    redo_.clear();
     if (stepDepth_ == 0 || !stepRecorded_) {
         if (undo_.size() == kUndoDepth) undo_.erase(undo_.begin());
         undo_.push_back({{}, selStart_, selLen_});
@@ -71,27 +72,49 @@ void MemoryEditor::changeInsertionFormat(const FormatChange& change) {
 }
 
 void MemoryEditor::beginUndoStep() {
-    if (stepDepth_++ == 0) stepRecorded_ = false;
+    if (stepDepth_++ == 0) {
+        // A joined step adds its changes to the last step.
+        stepRecorded_ = joinNext_ && !undo_.empty();
+        joinNext_ = false;
+    }
 }
 
 void MemoryEditor::endUndoStep() {
     if (stepDepth_ > 0) --stepDepth_;
 }
 
+MemoryEditor::Step MemoryEditor::apply(Step step) {
+    Step opposite{{}, selStart_, selLen_};
+    opposite.inverses.reserve(step.inverses.size());
+    for (auto it = step.inverses.rbegin(); it != step.inverses.rend(); ++it) {
+        if (it->wholeDocument) {
+            opposite.inverses.push_back({true, 0, 0, std::move(doc_)});
+            doc_ = std::move(it->text);
+        } else {
+            opposite.inverses.push_back({false, it->pos, it->text.size(), doc_.slice(it->pos, it->len)});
+            doc_.replace(it->pos, it->len, it->text);
+        }
+    }
+    // Gathered last change first: applied in reverse, as every step is, they
+    // redo the changes in their own order.
+    selStart_ = step.selStart;
+    selLen_ = step.selLen;
+    pending_.reset();
+    return opposite;
+}
+
 void MemoryEditor::undo() {
     if (undo_.empty()) return;
     Step step = std::move(undo_.back());
     undo_.pop_back();
-    for (auto it = step.inverses.rbegin(); it != step.inverses.rend(); ++it) {
-        if (it->wholeDocument) {
-            doc_ = std::move(it->text);
-        } else {
-            doc_.replace(it->pos, it->len, it->text);
-        }
-    }
-    selStart_ = step.selStart;
-    selLen_ = step.selLen;
-    pending_.reset();
+    redo_.push_back(apply(std::move(step)));
+}
+
+void MemoryEditor::redo() {
+    if (redo_.empty()) return;
+    Step step = std::move(redo_.back());
+    redo_.pop_back();
+    undo_.push_back(apply(std::move(step)));
 }
 
 }  // namespace pexira

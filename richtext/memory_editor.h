@@ -37,9 +37,15 @@ public:
 
     void beginUndoStep() override;
     void endUndoStep() override;
+    void continueUndoStep() override { joinNext_ = true; }
     bool canUndo() const override { return !undo_.empty(); }
     void undo() override;
-    void clearUndo() override { undo_.clear(); }
+    bool canRedo() const override { return !redo_.empty(); }
+    void redo() override;
+    void clearUndo() override {
+        undo_.clear();
+        redo_.clear();
+    }
 
     // The document itself, for callers that work on the model directly.
     const RichText& document() const { return doc_; }
@@ -63,6 +69,8 @@ private:
         std::size_t selLen;
     };
     void record(Inverse inverse);
+    // Takes a step back and returns the step that redoes it.
+    Step apply(Step step);
 
     RichText doc_;
     BaseFont base_;
@@ -70,8 +78,10 @@ private:
     std::size_t selLen_ = 0;
     std::optional<CharFormat> pending_;
     std::vector<Step> undo_;
+    std::vector<Step> redo_;
     int stepDepth_ = 0;
     bool stepRecorded_ = false;
+    bool joinNext_ = false;
 };
 
 }  // namespace pexira

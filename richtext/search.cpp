@@ -40,16 +40,7 @@ public:
         }
     }
 
-    bool isWordChar(std::size_t pos) const {
-        const char16_t c = text_[pos];
-        if ((c >= u'0' && c <= u'9')) return true;
-        if (malayalam_[pos]) {
-            if (c == kHyphenationMark) return true;
-            const int code = codeOfChar(c);
-            return code >= 0x41 && code <= 0xFF && code != 0xA0;
-        }
-        return isEnglishLetter(c);
-    }
+    bool isWordChar(std::size_t pos) const { return isWordCharacter(text_[pos], malayalam_[pos]); }
 
     // Length of the match that starts at pos, or npos.
     std::size_t matchAt(std::size_t pos, std::u16string_view needle, SearchOptions options) const {
@@ -120,6 +111,16 @@ private:
 };
 
 }  // namespace
+
+bool isWordCharacter(char16_t c, bool inMalayalamRun) {
+    if ((c >= u'0' && c <= u'9')) return true;
+    if (inMalayalamRun) {
+        if (c == kHyphenationMark) return true;
+        const int code = codeOfChar(c);
+        return code >= 0x41 && code <= 0xFF && code != 0xA0;
+    }
+    return isEnglishLetter(c);
+}
 
 TextMatch findMatch(const RichText& doc, std::u16string_view text, std::size_t from, SearchOptions options) {
     return Matcher(doc).find(text, doc.snap(from), options);

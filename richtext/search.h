@@ -27,6 +27,11 @@ struct TextMatch {
     bool found() const { return position >= 0; }
 };
 
+// The word characters of whole-word matching and of word moves: in Malayalam
+// runs the codes 0x41-0xFF other than 0xA0, the digits and the hyphenation
+// mark; in English runs letters and digits.
+bool isWordCharacter(char16_t c, bool inMalayalamRun);
+
 // Position of the first match at or after `from`, or -1. Without matchCase,
 // letters of English runs compare without case; text in Malayalam runs is
 // never folded. With wholeWord, the characters next to the match are not

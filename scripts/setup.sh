@@ -14,7 +14,7 @@ packages=(
   # the Malayalam word list the Unicode round-trip test reads
   hunspell-ml
   # end-to-end runs and a second reader of our RTF files
-  xvfb xauth xdotool libreoffice-writer-nogui
+  xvfb xauth xdotool xclip libreoffice-writer-nogui
   # install and package: icon, man pages, the desktop files' validators, the .deb
   librsvg2-bin help2man groff-base man-db desktop-file-utils appstream dpkg-dev file
 )

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include <algorithm>
+
 #include "text/mltext.h"
 #include "richtext/rtf.h"
 
@@ -39,6 +41,34 @@ std::u16string plainText() {
     const QMimeData* content = data();
     if (!content || !content->hasText()) return {};
     return windows1252(content->text().toStdU16String());
+}
+
+std::u16string unicodeText() {
+    const QMimeData* content = data();
+    if (!content || !content->hasText()) return {};
+    std::u16string text = content->text().toStdU16String();
+    std::erase(text, u'\0');
+    return text;
+}
+
+bool holdsMalayalam(std::u16string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char16_t c) {
+        return (c >= 0x0D00 && c <= 0x0D7F) || c == 0x200C || c == 0x200D;
+    });
+}
+
+std::u16string windows1252Only(std::u16string_view text, std::size_t& dropped) {
+    std::u16string out;
+    out.reserve(text.size());
+    dropped = 0;
+    for (const char16_t c : text) {
+        if (codeOfChar(c) >= 0) {
+            out += c;
+        } else {
+            ++dropped;
+        }
+    }
+    return out;
 }
 
 std::optional<std::string> richText() {

@@ -17,6 +17,18 @@ void putPlainText(std::u16string_view text);
 // the clipboard holds no text.
 std::u16string plainText();
 
+// The clipboard's text as Unicode, NULs dropped; empty when it holds none.
+std::u16string unicodeText();
+
+// Whether `text` holds Malayalam letters (U+0D00-U+0D7F) or the joiners
+// ZWJ and ZWNJ: text that Windows-1252 cannot carry and that the Unicode
+// conversion turns into glyph codes.
+bool holdsMalayalam(std::u16string_view text);
+
+// `text` without the characters that have no Windows-1252 byte; `dropped`
+// counts them.
+std::u16string windows1252Only(std::u16string_view text, std::size_t& dropped);
+
 // The RTF source of the clipboard's rich text ("text/rtf" or
 // "application/rtf"; HTML does not count), when it holds some that starts
 // with "{\rtf".

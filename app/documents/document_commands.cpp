@@ -5,7 +5,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <memory>
 
 #include "app/dialogs.h"
 #include "app/documents/backup_folder.h"
@@ -15,6 +17,7 @@
 #include "richtext/editor.h"
 #include "richtext/progress.h"
 #include "richtext/rtf.h"
+#include "text/mltext.h"
 
 namespace pexira {
 namespace {
@@ -59,19 +62,26 @@ DocumentCommands::DocumentCommands(Editor& editor, Dialogs& dialogs, DocumentSta
 
 // ---- File ----
 
-bool DocumentCommands::newDocument() {
-    if (state_.modified) {
-        switch (dialogs_.askYesNoCancel(saveQuestion())) {
-            case Dialogs::Answer::Cancel:
-                return false;
-            case Dialogs::Answer::Yes:
-                // A document that was not saved is not dropped.
-                if (save() != SaveOutcome::Saved) return false;
-                break;
-            case Dialogs::Answer::No:
-                break;
-        }
+DocumentCommands::~DocumentCommands() {
+    // A read that Esc left behind still holds its file; it ends here.
+    for (std::future<void>& read : abandonedReads_) read.wait();
+}
+
+bool DocumentCommands::askToSave() {
+    if (!state_.modified) return true;
+    switch (dialogs_.askYesNoCancel(saveQuestion())) {
+        case Dialogs::Answer::Cancel:
+            return false;
+        case Dialogs::Answer::Yes:
+            // A document that was not saved is not dropped.
+            return save() == SaveOutcome::Saved;
+        case Dialogs::Answer::No:
+            return true;
     }
+    return false;
+}
+
+void DocumentCommands::clearDocument() {
     {
         UndoStep step(editor_);
         editor_.setPlainText(u"");
@@ -83,35 +93,102 @@ bool DocumentCommands::newDocument() {
     state_.modified = false;
     // Nothing is left to back up.
     state_.backupPending = false;
+}
+
+bool DocumentCommands::newDocument() {
+    if (!askToSave()) return false;
+    clearDocument();
     return true;
 }
 
 void DocumentCommands::open() {
     const QString path = dialogs_.openFileName(openTitle(), fileFilter()).trimmed();
     if (path.isEmpty()) return;
-    if (!newDocument()) return;
-    if (!loadFile(path)) return;
+    if (!askToSave()) return;
+    if (loadFile(path) != LoadOutcome::Loaded) return;
     if (settings::readBool(store_, keys::AutoFormat)) runAutoFormat();
     editor_.setSelection(editor_.length(), 0);
 }
 
-bool DocumentCommands::loadFile(const QString& path) {
+namespace {
+
+struct FileRead {
     RichText document;
-    const FileResult loaded = loadRtfFile(toPath(path), editor_.baseFont().format(), document);
-    if (!loaded.ok) {
-        // The document stays new, so no later Save writes an empty document over the file.
+    RtfReadReport report;
+    std::string error;  // empty when the file was read as RTF
+};
+
+void readDocumentFile(const std::filesystem::path& path, const CharFormat& defaultFormat, FileRead& out) {
+    std::string bytes;
+    const FileResult read = readWholeFile(path, bytes);
+    if (!read.ok) {
+        out.error = read.error;
+        return;
+    }
+    if (!looksLikeRtf(bytes)) {
+        out.error = path.string() + " is not an RTF document";
+        return;
+    }
+    out.document = readRtf(bytes, defaultFormat, &out.report);
+}
+
+}  // namespace
+
+DocumentCommands::LoadOutcome DocumentCommands::loadFile(const QString& path) {
+    if (busy_.busy()) return LoadOutcome::Cancelled;
+    std::erase_if(abandonedReads_, [](const std::future<void>& f) {
+        return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    auto result = std::make_shared<FileRead>();
+    std::string error;
+    bool endedEarly = false;
+    {
+        const QString name = QFileInfo(path).fileName();
+        ProgressScope scope(busy_, (QStringLiteral("Opening ") + name + QChar(0x2026)).toStdU16String());
+        // The file is read on a thread of its own, so the window keeps
+        // painting and Esc can stop the wait.
+        std::future<void> reading = std::async(std::launch::async, [result, file = toPath(path),
+                                                                    format = editor_.baseFont().format()] {
+            readDocumentFile(file, format, *result);
+        });
+        for (std::uint64_t waited = 1;; ++waited) {
+            if (busy_.cancelled()) {
+                // The document on screen stays; the read ends on its own.
+                abandonedReads_.push_back(std::move(reading));
+                return LoadOutcome::Cancelled;
+            }
+            if (reading.wait_for(std::chrono::milliseconds(10)) == std::future_status::ready) break;
+            busy_.setPosition(waited, 0);
+        }
+        reading.get();
+        error = result->error;
+        if (error.empty()) {
+            endedEarly = result->report.endedEarly || result->report.truncatedBinary;
+            {
+                UndoStep step(editor_);
+                editor_.setRichText(result->document);
+            }
+            editor_.clearUndo();
+            state_.path = path;
+            state_.label = DocumentState::labelFor(path);
+            caption(state_.label);
+            state_.modified = endedEarly;
+            state_.backupPending = false;
+        }
+    }
+    if (!error.empty()) {
+        // The open document stays, so no later Save writes it over the file.
         dialogs_.warning(QStringLiteral("Pexira!"),
                          QStringLiteral("The file cannot be opened as a Rich Text Format document.\n") +
-                             errorText(loaded.error));
-        return false;
+                             errorText(error));
+        return LoadOutcome::Failed;
     }
-    editor_.setRichText(document);
-    editor_.clearUndo();
-    state_.path = path;
-    state_.label = DocumentState::labelFor(path);
-    caption(state_.label);
     editor_.setSelection(editor_.length(), 0);
-    return true;
+    if (endedEarly) {
+        dialogs_.warning(QStringLiteral("Pexira!"),
+                         QStringLiteral("The document ends early; part of it may be missing."));
+    }
+    return LoadOutcome::Loaded;
 }
 
 DocumentCommands::SaveOutcome DocumentCommands::save() { return saveDocument(false); }
@@ -134,7 +211,7 @@ DocumentCommands::SaveOutcome DocumentCommands::saveAs() {
             state_.path = remembered;
             return SaveOutcome::Cancelled;
         }
-        if (!name.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive)) name += QStringLiteral(".RTF");
+        if (!name.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive)) name += QStringLiteral(".rtf");
         state_.path = name;
         const QFileInfo existing(name);
         if (existing.exists() || existing.isSymLink()) {
@@ -162,6 +239,8 @@ DocumentCommands::SaveOutcome DocumentCommands::saveTo(const QString& path, bool
         reportFailure(QStringLiteral("The document was not saved."), written.error, timed);
         return SaveOutcome::Failed;
     }
+    // The file now holds what is on screen.
+    state_.modified = false;
     return SaveOutcome::Saved;
 }
 
@@ -243,6 +322,12 @@ void DocumentCommands::undo() {
     changed();
 }
 
+void DocumentCommands::redo() {
+    if (!editor_.canRedo()) return;
+    editor_.redo();
+    changed();
+}
+
 void DocumentCommands::cut() {
     if (editor_.selectionLength() == 0) return;
     clipboard::putPlainText(editor_.selectedText());
@@ -270,6 +355,12 @@ void DocumentCommands::paste() {
         }
         // No Mono converter yet: paste as usual.
     }
+    // Unicode Malayalam is converted before any rich text is looked at: the
+    // rich text of other programs holds it as characters no glyph code has.
+    if (unicodeConverter_ && clipboard::holdsMalayalam(clipboard::unicodeText())) {
+        pasteClipboardText();
+        return;
+    }
     if (const std::optional<std::string> rtf = clipboard::richText()) {
         const RichText text = readRtf(*rtf, editor_.insertionFormat());
         if (text.empty()) return;
@@ -280,10 +371,56 @@ void DocumentCommands::paste() {
         changed();
         return;
     }
-    insertPlainText(clipboard::plainText());
+    pasteClipboardText();
 }
 
-void DocumentCommands::pasteAsText() { insertPlainText(clipboard::plainText()); }
+void DocumentCommands::pasteAsText() { pasteClipboardText(); }
+
+namespace {
+
+// `text` without the characters that have no Windows-1252 byte.
+RichText withoutUnwritable(const RichText& text, std::size_t& dropped) {
+    const std::u16string& chars = text.text();
+    dropped = 0;
+    RichText out;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i <= chars.size(); ++i) {
+        if (i < chars.size() && codeOfChar(chars[i]) >= 0) continue;
+        if (i > kept) out.append(text.slice(kept, i - kept));
+        if (i < chars.size()) ++dropped;
+        kept = i + 1;
+    }
+    return dropped == 0 ? text : out;
+}
+
+}  // namespace
+
+bool DocumentCommands::pasteClipboardText() {
+    const std::u16string unicode = clipboard::unicodeText();
+    std::size_t dropped = 0;
+    bool pasted = false;
+    if (unicodeConverter_ && clipboard::holdsMalayalam(unicode)) {
+        RichText converted = unicodeConverter_(unicode);
+        // The conversion starts a new line; a paste goes on where the caret is.
+        if (converted.text().starts_with(u"\r\n")) converted = converted.slice(2, converted.size() - 2);
+        const RichText text = withoutUnwritable(converted, dropped);
+        if (!text.empty()) {
+            {
+                UndoStep step(editor_);
+                editor_.setSelectedRichText(text);
+            }
+            changed();
+            pasted = true;
+        }
+    } else {
+        pasted = insertPlainText(clipboard::windows1252Only(unicode, dropped));
+    }
+    if (dropped > 0) {
+        status(dropped == 1 ? QStringLiteral("1 character could not be pasted.")
+                            : QStringLiteral("%1 characters could not be pasted.").arg(qulonglong(dropped)));
+    }
+    return pasted;
+}
 
 bool DocumentCommands::insertPlainText(const std::u16string& text) {
     if (text.empty()) return false;

@@ -8,10 +8,14 @@
 #include <QString>
 
 #include <functional>
+#include <future>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "app/document_state.h"
 #include "richtext/autoformat.h"
+#include "richtext/richtext.h"
 
 namespace pexira {
 
@@ -26,6 +30,9 @@ public:
     // work reports there, never in a box).
     DocumentCommands(Editor& editor, Dialogs& dialogs, DocumentState& state, SettingsStore& store, Progress& busy,
                      std::function<void(const QString&)> setCaption, std::function<void(const QString&)> setStatus);
+    ~DocumentCommands();
+    DocumentCommands(const DocumentCommands&) = delete;
+    DocumentCommands& operator=(const DocumentCommands&) = delete;
 
     // Dialog texts.
     static QString fileFilter() { return QStringLiteral("Rich Text Format (*.RTF *.rtf)"); }
@@ -44,15 +51,23 @@ public:
     // so the document is never dropped unsaved. Going on empties the editor
     // and makes the document new and unmodified.
     bool newDocument();
-    // File > Open: the Open dialog, then New (a Cancel keeps the document),
-    // then the file; AutoFormat follows when "AutoFormat" is "True".
+    // File > Open: the Open dialog, then the save question of a modified
+    // document (Cancel keeps it), then the file; AutoFormat follows when
+    // "AutoFormat" is "True".
     void open();
+    enum class LoadOutcome { Loaded, Failed, Cancelled };
     // Loads `path` as the document (start-up's command-line document, and
-    // Open): the path becomes the document path and label, the caret goes to
-    // the end. A file that cannot be read as RTF is reported and the document
-    // stays new. Does not run New or AutoFormat.
-    bool loadFile(const QString& path);
-    // File > Save: to the path in the document label; Save As for a new document.
+    // Open). The file is read into a model first, in the busy state
+    // ("Opening FILE…"), where Esc cancels; only a file that loaded replaces
+    // the document: its path becomes the document path and label, the caret
+    // goes to the end, and the document is unmodified. A file that cannot be
+    // read as RTF is reported and the open document, its path and flags stay.
+    // A document whose end is missing opens with a warning and modified, so
+    // that nothing overwrites the file by accident. Does not ask the save
+    // question or run AutoFormat.
+    LoadOutcome loadFile(const QString& path);
+    // File > Save: to the path in the document label; Save As for a new
+    // document. A successful save clears the modified flag.
     SaveOutcome save();
     // File > Save as...
     SaveOutcome saveAs();
@@ -86,13 +101,22 @@ public:
     // ---- Edit ----
 
     void undo();
+    void redo();
     void cut();
     void copy();
     // Edit > Paste: rich text when the clipboard holds some, else its plain
     // text; while the Mono paste flag is set, the Mono branch (see below).
     void paste();
     // Past as text (Ctrl+V): the clipboard's plain text in the insertion format.
+    // Both pastes take Unicode Malayalam on the clipboard through the Unicode
+    // converter; characters without a Windows-1252 byte are left out, and the
+    // status line says how many.
     void pasteAsText();
+    // Paste from Unicode's conversion: Unicode text to ML-TT glyphs in the
+    // Malayalam and English fonts, starting with its line break. Until one is
+    // set, Unicode text pastes as 8-bit text.
+    using UnicodeConverter = std::function<RichText(std::u16string_view unicode)>;
+    void setUnicodeConverter(UnicodeConverter converter) { unicodeConverter_ = std::move(converter); }
     void deleteSelection();
     void selectAll();
 
@@ -125,6 +149,11 @@ public:
     DefaultFonts defaultFonts() const;
 
 private:
+    // The save question of a modified document; false to stop.
+    bool askToSave();
+    // Empties the editor: a new, unmodified document.
+    void clearDocument();
+    bool pasteClipboardText();
     // Save; a timed one reports a failure in the status line.
     SaveOutcome saveDocument(bool timed);
     SaveOutcome saveTo(const QString& path, bool timed);
@@ -148,6 +177,10 @@ private:
     std::function<void(const QString&)> setStatus_;
     std::function<QDateTime()> now_;
     MonoPaster monoPaster_;
+    UnicodeConverter unicodeConverter_;
+    // Reads that Esc left behind: they finish on their own thread, and the
+    // commands wait for them only when they end.
+    std::vector<std::future<void>> abandonedReads_;
 
     int autosaveCounter_ = 0;    // counts autosave ticks
     int autobackupCounter_ = 0;  // counts autobackup ticks that found a backup pending

@@ -1,7 +1,7 @@
 // The Find & Replace dialog: modeless, on the main window's editor.
 //
-// The two text boxes show their text in the Malayalam display font, so what
-// is typed there is taken as glyph codes as it stands. "&Find" gives the
+// The two text boxes show their text in the Malayalam display font; the
+// window makes them type through its keyboard layout (app/line_editor.h). "&Find" gives the
 // search text its hyphenation mark and selects the next match, "&Replace"
 // replaces the selection after a question, "Replace &All" replaces every
 // occurrence at once (see hyphenation/find_replace.h). Esc or "&Close" closes
@@ -46,6 +46,9 @@ public:
     void setStaysOnTop(bool onTop);
 
     const FindReplace& state() const { return commands_; }
+    // The two text boxes, for the typing that follows the window's layout.
+    QLineEdit& findBox() { return *txtFind_; }
+    QLineEdit& replaceBox() { return *txtReplace_; }
 
 signals:
     // Replace or Replace All changed the document.

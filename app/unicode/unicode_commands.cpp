@@ -36,10 +36,14 @@ bool copyAsUnicode(Editor& editor, Progress& progress, Dialogs& dialogs, const U
     return changed;
 }
 
+UnicodeToMlResult convertFromUnicode(std::u16string_view unicode, const UnicodeCommandSettings& settings,
+                                     Progress& progress) {
+    return convertUnicodeToMl(unicode, UnicodeToMlOptions{settings.malayalam, settings.english}, progress);
+}
+
 void pasteFromUnicode(Editor& editor, Progress& progress, const UnicodeCommandSettings& settings) {
     ProgressScope scope(progress, u"Please wait... Converting from Unicode.");
-    const UnicodeToMlResult result =
-        convertUnicodeToMl(readClipboardUnicode(), UnicodeToMlOptions{settings.malayalam, settings.english}, progress);
+    const UnicodeToMlResult result = convertFromUnicode(readClipboardUnicode(), settings, progress);
     UndoStep step(editor);
     editor.setSelectedRichText(result.text);
 }

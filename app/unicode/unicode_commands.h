@@ -7,6 +7,7 @@
 
 #include "richtext/editor.h"
 #include "richtext/progress.h"
+#include "unicode/unicode_to_ml.h"
 
 namespace pexira {
 
@@ -23,6 +24,11 @@ struct UnicodeCommandSettings {
 // repeated viramas, as one undo step that stays after a cancel).
 bool copyAsUnicode(Editor& editor, Progress& progress, Dialogs& dialogs, const UnicodeCommandSettings& settings,
                    bool atomicChillu);
+
+// Unicode text as ML-TT glyphs in the two fonts, as Paste from Unicode
+// converts it (the result starts with a line break).
+UnicodeToMlResult convertFromUnicode(std::u16string_view unicode, const UnicodeCommandSettings& settings,
+                                     Progress& progress);
 
 // Both paste commands replace the selection and change the document.
 void pasteFromUnicode(Editor& editor, Progress& progress, const UnicodeCommandSettings& settings);

@@ -7,19 +7,25 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QDir>
 #include <QFile>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/editor_widget.h"
+#include "app/qt_document.h"
 #include "app/main_window.h"
 #include "app/menu_table.h"
 #include "app/settings/memory_settings_store.h"
 #include "app/single_instance.h"
+#include "app/startup.h"
 #include "app/status_fields.h"
 #include "text/mltext.h"
+#include "richtext/rtf.h"
 #include "scripted_dialogs.h"
 
 namespace pexira {
@@ -50,7 +56,8 @@ protected:
     EditorWidget& rtb() { return window->editorWidget(); }
 
     // Presses keys as a keyboard does: the letter keys with Shift for capitals.
-    void typeKeys(const QString& keys, bool capsLockOn = false) {
+    void typeKeys(const QString& keys, bool capsLockOn = false) { typeKeysInto(&rtb(), keys, capsLockOn); }
+    static void typeKeysInto(QWidget* target, const QString& keys, bool capsLockOn = false) {
         for (QChar c : keys) {
             Qt::KeyboardModifiers mods = Qt::NoModifier;
             int key = c.unicode();
@@ -67,8 +74,8 @@ protected:
             }
             QKeyEvent press(QEvent::KeyPress, key, mods, text);
             QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-            QApplication::sendEvent(&rtb(), &press);
-            QApplication::sendEvent(&rtb(), &release);
+            QApplication::sendEvent(target, &press);
+            QApplication::sendEvent(target, &release);
         }
     }
 
@@ -294,6 +301,339 @@ TEST_F(MainWindowTest, ACommandLineFileThatIsNotRtfLeavesTheDocumentNew) {
     window->openCommandLineDocument(path);
     EXPECT_EQ(window->windowTitle(), "Pexira! - File not saved.");
     EXPECT_EQ(dialogs->messages.size(), 1);
+}
+
+// The editing keys as real key presses, through the window's shortcut
+// handling, in every layout and both modes, with Caps Lock on and off.
+TEST_F(MainWindowTest, EditingKeysWorkInEveryLayoutAndMode) {
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QClipboard* clip = QGuiApplication::clipboard();
+    QtEditor& ed = window->editor();
+    auto press = [&](Qt::Key key, Qt::KeyboardModifiers mods, const QString& text) {
+        QTest::sendKeyEvent(QTest::Press, &rtb(), key, text, mods);
+        QTest::sendKeyEvent(QTest::Release, &rtb(), key, text, mods);
+    };
+    for (int layout = 1; layout <= 7; ++layout) {
+        window->action("layout" + std::to_string(layout))->trigger();
+        for (const bool malayalam : {true, false}) {
+            if ((window->engine().mode() == LanguageMode::Malayalam) != malayalam) {
+                QTest::keyClick(&rtb(), layout == 6 ? Qt::Key_F2 : Qt::Key_CapsLock);
+            }
+            ASSERT_EQ(window->engine().mode() == LanguageMode::Malayalam, malayalam);
+            // The text a Ctrl+letter key carries: the control character, or
+            // (as some systems send it) the letter in the case Caps Lock gives.
+            for (const int textKind : {0, 1, 2}) {
+                SCOPED_TRACE("layout " + std::to_string(layout) + (malayalam ? " MAL" : " ENG") + " text kind " +
+                             std::to_string(textKind));
+                auto ctrl = [&](Qt::Key key) {
+                    const char letter = char('a' + (key - Qt::Key_A));
+                    const QString text = textKind == 0   ? QString(QChar(letter - 'a' + 1))
+                                         : textKind == 1 ? QString(QChar(letter))
+                                                         : QString(QChar(letter)).toUpper();
+                    press(key, Qt::ControlModifier, text);
+                };
+                ed.setPlainText(u"abcdef");
+                window->document().modified = false;
+                clip->clear();
+
+                ctrl(Qt::Key_A);
+                EXPECT_EQ(ed.selectionStart(), 0u);
+                EXPECT_EQ(ed.selectionLength(), 6u);
+
+                ed.setSelection(1, 2);
+                ctrl(Qt::Key_C);
+                EXPECT_EQ(clip->text(), "bc");
+                EXPECT_EQ(ed.plainText(), u"abcdef");
+
+                ed.setSelection(3, 2);
+                ctrl(Qt::Key_X);
+                EXPECT_EQ(clip->text(), "de");
+                EXPECT_EQ(ed.plainText(), u"abcf");
+                EXPECT_TRUE(window->document().modified);
+
+                ed.setSelection(0, 0);
+                ctrl(Qt::Key_V);
+                EXPECT_EQ(ed.plainText(), u"deabcf");
+
+                ctrl(Qt::Key_Z);
+                EXPECT_EQ(ed.plainText(), u"abcf");
+
+                ed.setSelection(1, 2);
+                press(Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+                EXPECT_EQ(ed.plainText(), u"af");
+                ed.setSelection(0, 0);
+                press(Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+                EXPECT_EQ(ed.plainText(), u"f");
+            }
+        }
+    }
+}
+
+// Malayalam copied as Unicode from another program pastes as glyph codes.
+TEST_F(MainWindowTest, UnicodeMalayalamPastesAsGlyphCodes) {
+    QClipboard* clip = QGuiApplication::clipboard();
+    struct Case {
+        const char* kind;
+        std::u16string clipboard;
+        const char* codes;
+        QString status;
+    };
+    const Case cases[] = {
+        {"Malayalam", u"\u0D15\u0D4D\u0D15", "A1", "Ready"},
+        {"with ZWJ", u"\u0D28\u0D4D\u200D", "B3", "Ready"},
+        {"mixed", u"ok \u0D15", "6F 6B 20 49", "Ready"},
+        {"outside Windows-1252", u"\u0D15\u4E2D\u20AC\u4E2D", "49 80", "2 characters could not be pasted."},
+        {"English only", u"caf\u00E9 \u4E2D", "63 61 66 E9 20", "1 character could not be pasted."},
+    };
+    for (const bool menu : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.kind) + (menu ? " Edit > Paste" : " Ctrl+V"));
+            window->editor().setPlainText(u"");
+            window->document().modified = false;
+            window->statusFields().status->setText("Ready");
+            auto* data = new QMimeData;
+            data->setText(QString::fromStdU16String(c.clipboard));
+            // Rich text of the other program does not win over the conversion.
+            if (std::string(c.kind) == "mixed") data->setData("text/rtf", "{\\rtf1 {\\f0 rich}}");
+            clip->setMimeData(data);
+            window->refresh();
+            if (menu) {
+                ASSERT_TRUE(window->action("editPaste")->isEnabled());
+                window->action("editPaste")->trigger();
+            } else {
+                QTest::keyClick(&rtb(), Qt::Key_V, Qt::ControlModifier);
+            }
+            EXPECT_EQ(hex(window->editor().plainText()), c.codes);
+            EXPECT_EQ(window->statusFields().status->text(), c.status);
+            EXPECT_TRUE(window->document().modified);
+            if (std::string(c.kind) != "English only") {
+                const std::size_t last = window->editor().length() - 1;
+                EXPECT_EQ(window->editor().formatAt(last).fontName, u"ML-Pexira");
+                EXPECT_EQ(window->editor().formatAt(last).pointSize, 12.0);
+            }
+            // One undo step takes it back.
+            window->editor().undo();
+            EXPECT_EQ(window->editor().plainText(), u"");
+        }
+    }
+}
+
+TEST_F(MainWindowTest, AfterSaveAsNewOpenAndQuitAskNothing) {
+    QTemporaryDir dir;
+    typeKeys("kdk");
+    dialogs->files = {dir.filePath("word")};
+    window->action("fileSaveAs")->trigger();
+    ASSERT_TRUE(QFile::exists(dir.filePath("word.rtf")));
+    EXPECT_EQ(window->windowTitle(), "Pexira! - " + dir.filePath("word.rtf"));
+    EXPECT_FALSE(window->document().modified);
+
+    dialogs->files = {dir.filePath("word.rtf")};
+    window->action("fileOpen")->trigger();
+    window->action("fileNew")->trigger();
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(dialogs->questions.isEmpty()) << dialogs->questions.join("|").toStdString();
+
+    // Keys that change nothing leave it unmodified: Ctrl+S (its S goes up in
+    // the editor), a key released that was pressed elsewhere, Caps Lock, arrows.
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    typeKeys("k");
+    dialogs->files = {dir.filePath("again")};
+    QTest::keyClick(&rtb(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(QFile::exists(dir.filePath("again.rtf")));
+    EXPECT_FALSE(window->document().modified);
+    QTest::keyRelease(&rtb(), Qt::Key_Return);
+    QTest::keyClick(&rtb(), Qt::Key_Left);
+    QTest::keyClick(&rtb(), Qt::Key_CapsLock);
+    QTest::keyClick(&rtb(), Qt::Key_CapsLock);
+    EXPECT_FALSE(window->document().modified);
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(dialogs->questions.isEmpty()) << dialogs->questions.join("|").toStdString();
+
+    // A save that fails keeps the question.
+    window->show();
+    typeKeys("k");
+    dialogs->files = {dir.filePath("missing/word")};
+    window->action("fileSaveAs")->trigger();
+    EXPECT_TRUE(window->document().modified);
+    dialogs->answers = {Dialogs::Answer::Cancel};
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(dialogs->questions.size(), 1);
+}
+
+TEST_F(MainWindowTest, UndoTakesBackAWordAtATimeAndRedoBringsItBack) {
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QtEditor& ed = window->editor();
+    typeKeys("kdk ");
+    const std::u16string firstWord = ed.plainText();
+    typeKeys("kaka");
+    const std::u16string sentence = ed.plainText();
+    // A command is a step of its own.
+    ed.setSelection(0, ed.length());
+    window->action("styleBold")->trigger();
+    ed.setSelection(ed.length(), 0);
+    typeKeys("k");
+    const std::u16string withPause = ed.plainText();
+    // A pause of a second ends the word.
+    QTest::qWait(EditorWidget::kTypingPauseMs + 100);
+    typeKeys("k");
+
+    QTest::keyClick(&rtb(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(hex(ed.plainText()), hex(withPause));
+    QTest::keyClick(&rtb(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(hex(ed.plainText()), hex(sentence));
+    EXPECT_TRUE(ed.formatAt(0).bold);
+    QTest::keyClick(&rtb(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(ed.formatAt(0).bold);
+    QTest::keyClick(&rtb(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(hex(ed.plainText()), hex(firstWord));
+    window->action("editUndo")->trigger();
+    EXPECT_EQ(ed.plainText(), u"");
+
+    window->document().modified = false;
+    QTest::keyClick(&rtb(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(hex(ed.plainText()), hex(firstWord));
+    EXPECT_TRUE(window->document().modified);
+    window->action("editRedo")->trigger();
+    EXPECT_EQ(hex(ed.plainText()), hex(sentence));
+    EXPECT_EQ(window->action("editRedo")->shortcut(), QKeySequence("Ctrl+Shift+Z"));
+}
+
+TEST_F(MainWindowTest, WordMovesKeepMalayalamWordsWhole) {
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QtEditor& ed = window->editor();
+    const CharFormat ml{u"ML-Pexira", 12.0};
+    ed.setRichText(RichText::plain(u"k]a\\{x \u00A1y[ end", ml));
+    ed.setSelection(0, 0);
+    QTest::keyClick(&rtb(), Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(ed.selectedText(), u"k]a\\{x ");
+    QTest::keyClick(&rtb(), Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(ed.selectedText(), u"k]a\\{x \u00A1y[ ");
+    QTest::keyClick(&rtb(), Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(ed.selectedText(), u"k]a\\{x ");
+    // Ctrl+Left and Ctrl+Right move by the same whole words.
+    ed.setSelection(0, 0);
+    QTest::keyClick(&rtb(), Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(ed.selectionStart(), 7u);
+    QTest::keyClick(&rtb(), Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(ed.selectionStart(), 11u);
+    QTest::keyClick(&rtb(), Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(ed.selectionStart(), 7u);
+
+    // A double-click on the "]" selects the whole word.
+    QTextCursor at(rtb().document());
+    at.setPosition(1);
+    const QRect r = rtb().cursorRect(at);
+    QTest::mouseDClick(rtb().viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(r.left() + 2, r.center().y()));
+    EXPECT_EQ(ed.selectedText(), u"k]a\\{x");
+}
+
+TEST_F(MainWindowTest, FindBoxesTypeThroughTheWindowsLayout) {
+    window->action("editFind")->trigger();
+    auto* find = window->findChild<QLineEdit*>("txtFind");
+    auto* replace = window->findChild<QLineEdit*>("txtReplace");
+    ASSERT_TRUE(find && replace);
+    // What the keys type in the editor without typing-time hyphenation.
+    window->action("hyphenAuto")->trigger();
+    ASSERT_FALSE(window->engine().hyphenation());
+    struct Case {
+        const char* layout;
+        QString keys;
+    };
+    const Case cases[] = {{"layout1", "ksjNx"}, {"layout1", "kdk"}, {"layout3", "d\\d"}, {"layout2", "ka"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + " " + c.keys.toStdString());
+        window->action(c.layout)->trigger();
+        window->editor().setPlainText(u"");
+        typeKeys(c.keys);
+        const std::u16string typed = window->editor().plainText();
+        for (QLineEdit* box : {find, replace}) {
+            box->clear();
+            typeKeysInto(box, c.keys);
+            EXPECT_EQ(hex(fromQtText(box->text())), hex(typed));
+        }
+    }
+    // English mode, and layout 7: the keys as they stand.
+    window->action("layout1")->trigger();
+    find->clear();
+    QTest::keyClick(find, Qt::Key_CapsLock);
+    EXPECT_EQ(window->statusFields().caps->text(), "ENG");
+    typeKeysInto(find, "ksjNx");
+    EXPECT_EQ(find->text(), "ksjNx");
+    QTest::keyClick(find, Qt::Key_CapsLock);
+    EXPECT_EQ(window->statusFields().caps->text(), "MAL");
+    window->action("layout7")->trigger();
+    find->clear();
+    typeKeysInto(find, "ka");
+    EXPECT_EQ(find->text(), "ka");
+    // Backspace goes through the engine, Ctrl+A and Ctrl+Z stay the box's own.
+    window->action("layout1")->trigger();
+    find->clear();
+    typeKeysInto(find, "kdk");
+    QTest::keyClick(find, Qt::Key_Backspace);
+    EXPECT_EQ(find->text(), "");
+    typeKeysInto(find, "ka");
+    QTest::keyClick(find, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(find->selectedText(), find->text());
+}
+
+TEST_F(MainWindowTest, EscWhileOpeningKeepsTheDocumentThatWasThere) {
+    QTemporaryDir dir;
+    const QString other = dir.filePath("other.rtf");
+    QFile f(other);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(writeRtf(RichText::plain(u"other", CharFormat{u"ML-Pexira", 12.0}))));
+    f.close();
+    typeKeys("kdk");
+    const std::u16string mine = window->editor().plainText();
+    window->document().modified = false;
+    // Esc arrives once the busy state shows.
+    auto* esc = new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::postEvent(&rtb(), esc);
+    dialogs->files = {other};
+    window->action("fileOpen")->trigger();
+    EXPECT_EQ(window->editor().plainText(), mine);
+    EXPECT_EQ(window->windowTitle(), "Pexira! - File not saved.");
+    EXPECT_EQ(window->statusFields().status->text(), "Ready");
+    EXPECT_TRUE(rtb().isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // Without Esc it opens.
+    dialogs->files = {other};
+    window->action("fileOpen")->trigger();
+    EXPECT_EQ(window->editor().plainText(), u"other");
+    EXPECT_EQ(window->windowTitle(), "Pexira! - " + other);
+}
+
+// A command-line document that cannot be opened: the message shows over the
+// main window, which goes on with a new document.
+TEST(StartUpTest, ABadCommandLineDocumentIsReportedOverTheWindow) {
+    QTemporaryDir dir;
+    QFile binary(dir.filePath("binary.rtf"));
+    ASSERT_TRUE(binary.open(QIODevice::WriteOnly));
+    binary.write(QByteArray("\x7f" "ELF\0\x01\xff", 7));
+    binary.close();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.rtf"));
+    for (const QString& file : {dir.filePath("folder.rtf"), dir.filePath("missing.rtf"), dir.filePath("binary.rtf")}) {
+        SCOPED_TRACE(file.toStdString());
+        MemorySettingsStore settings;
+        auto d = std::make_unique<ScriptedDialogs>();
+        ScriptedDialogs& dialogs = *d;
+        MainWindow window(settings, std::move(d));
+        bool shownUnderTheBox = false;
+        dialogs.onMessage = [&] { shownUnderTheBox = window.isVisible(); };
+        window.load();
+        showMainWindow(window, file);
+        QTRY_COMPARE(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages[0].contains("cannot be opened")) << dialogs.messages[0].toStdString();
+        EXPECT_TRUE(shownUnderTheBox);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.windowTitle(), "Pexira! - File not saved.");
+        EXPECT_FALSE(window.document().modified);
+    }
 }
 
 TEST(SingleInstanceTest, ASecondCopyFindsTheFirstAndBringsItForward) {

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 #include "app/dialogs.h"
 
@@ -12,9 +13,9 @@ namespace pexira {
 
 class ScriptedDialogs final : public Dialogs {
 public:
-    void information(const QString& text, const QString& title) override { messages << title + ": " + text; }
-    void warning(const QString& title, const QString& text) override { messages << title + ": " + text; }
-    void error(const QString& title, const QString& text) override { messages << title + ": " + text; }
+    void information(const QString& text, const QString& title) override { message(title + ": " + text); }
+    void warning(const QString& title, const QString& text) override { message(title + ": " + text); }
+    void error(const QString& title, const QString& text) override { message(title + ": " + text); }
     // Takes the next scripted input; nothing (Cancel) when none is left.
     std::optional<QString> inputText(const QString& title, const QString& prompt, const QString& initial) override {
         prompts << title + ": " + prompt + " [" + initial + "]";
@@ -45,8 +46,14 @@ public:
     std::deque<Answer> answers;
     std::deque<QString> files;
     bool yes = true;
+    // Runs as each message box shows.
+    std::function<void()> onMessage;
 
 private:
+    void message(const QString& text) {
+        messages << text;
+        if (onMessage) onMessage();
+    }
     QString next(const QString& caption) {
         fileCaptions << caption;
         if (files.empty()) return {};

@@ -269,13 +269,74 @@ TEST_P(EditorContract, UndoRevertsOneCommandAtATime) {
     EXPECT_EQ(editor->plainText(), u"");
 }
 
+TEST_P(EditorContract, RedoTakesBackEachUndoUntilTheNextChange) {
+    editor->setPlainText(u"abc");
+    editor->setSelection(3, 0);
+    {
+        UndoStep step(*editor);
+        editor->insertAtCaret(u"de", kEn);
+        editor->replaceBeforeCaret(1, u"E", kMl);
+        editor->setSelectionAlignment(Alignment::Right);
+    }
+    editor->setSelection(0, 1);
+    editor->setSelectedText(u"A");
+    const RichText done = editor->richText();
+    EXPECT_FALSE(editor->canRedo());
+    editor->undo();
+    editor->undo();
+    EXPECT_EQ(editor->plainText(), u"abc");
+    EXPECT_EQ(editor->alignmentAt(0), Alignment::Left);
+    ASSERT_TRUE(editor->canRedo());
+    editor->redo();
+    EXPECT_EQ(editor->plainText(), u"abcdE");
+    EXPECT_EQ(editor->formatAt(4).fontName, u"ML-Pexira");
+    EXPECT_EQ(editor->alignmentAt(0), Alignment::Right);
+    editor->redo();
+    EXPECT_EQ(editor->richText(), done);
+    EXPECT_FALSE(editor->canRedo());
+    // Undo and redo again, then a change: nothing is left to redo.
+    editor->undo();
+    editor->redo();
+    EXPECT_EQ(editor->richText(), done);
+    editor->undo();
+    editor->setSelection(0, 0);
+    editor->insertAtCaret(u"z", kEn);
+    EXPECT_FALSE(editor->canRedo());
+    editor->redo();
+    EXPECT_EQ(editor->plainText(), u"zabcdE");
+}
+
+TEST_P(EditorContract, AContinuedStepJoinsTheLastOne) {
+    editor->setPlainText(u"x");
+    editor->setSelection(1, 0);
+    for (const char16_t* key : {u"a", u"b", u"c"}) {
+        UndoStep step(*editor);
+        editor->insertAtCaret(key, kMl);
+        editor->continueUndoStep();
+    }
+    {
+        UndoStep step(*editor);
+        editor->insertAtCaret(u"d", kMl);
+    }
+    editor->insertAtCaret(u"e", kMl);
+    editor->undo();
+    EXPECT_EQ(editor->plainText(), u"xabcd");
+    editor->undo();
+    EXPECT_EQ(editor->plainText(), u"x");
+    editor->redo();
+    EXPECT_EQ(editor->plainText(), u"xabcd");
+    EXPECT_EQ(editor->selectionStart(), 5u);
+}
+
 TEST_P(EditorContract, ClearingTheHistoryLeavesNothingToUndo) {
     editor->setPlainText(u"old");
     editor->insertAtCaret(u"x", kEn);
+    editor->undo();
     editor->clearUndo();
     EXPECT_FALSE(editor->canUndo());
+    EXPECT_FALSE(editor->canRedo());
     editor->undo();
-    EXPECT_EQ(editor->plainText(), u"xold");
+    EXPECT_EQ(editor->plainText(), u"old");
 }
 
 TEST_P(EditorContract, AnUndoStepWithoutChangesLeavesNothingToUndo) {

@@ -91,9 +91,14 @@ public:
     explicit CaretToEndProgress(Editor& editor) : Progress(std::chrono::milliseconds(0)), editor_(editor) {}
     QStringList statuses;
     int finishes = 0;
+    // Runs once the busy state is entered, as an Esc typed then would.
+    std::function<void()> whileBusy;
 
 protected:
-    void onBegin(std::u16string_view s) override { statuses << QString::fromStdU16String(std::u16string(s)); }
+    void onBegin(std::u16string_view s) override {
+        statuses << QString::fromStdU16String(std::u16string(s));
+        if (whileBusy) whileBusy();
+    }
     void onStatus(std::u16string_view s) override { statuses << QString::fromStdU16String(std::u16string(s)); }
     void onPosition(std::uint64_t, std::uint64_t) override {}
     void onFinish(std::u16string_view) override {
@@ -196,18 +201,18 @@ TEST_F(Documents, TypedTextSavedAndReopenedKeepsEveryCodeAndFormat) {
 
     dialogs.saveNames = {path("round")};
     ASSERT_EQ(commands->saveAs(), DocumentCommands::SaveOutcome::Saved);
-    EXPECT_EQ(readDocument(path("round.RTF")), typed);
+    EXPECT_EQ(readDocument(path("round.rtf")), typed);
 
     dialogs.answers = {Answer::No};
     ASSERT_TRUE(commands->newDocument());
     EXPECT_EQ(editor.length(), 0u);
 
-    dialogs.openNames = {path("round.RTF")};
+    dialogs.openNames = {path("round.rtf")};
     commands->open();
     EXPECT_EQ(editor.richText(), typed);
     EXPECT_EQ(editor.alignmentAt(0), Alignment::Center);
     EXPECT_EQ(editor.alignmentAt(codes.size() + 2), Alignment::Right);
-    EXPECT_EQ(state.label, "Pexira! - " + path("round.RTF"));
+    EXPECT_EQ(state.label, "Pexira! - " + path("round.rtf"));
     EXPECT_EQ(captions.last(), state.label);
     EXPECT_EQ(editor.selectionStart(), editor.length()) << "the caret ends at the end";
     EXPECT_FALSE(state.modified);
@@ -230,26 +235,26 @@ TEST_P(SaveAsNames, GetTheExtensionOnlyWhenTheyLackIt) {
     EXPECT_EQ(state.label, "Pexira! - " + path(GetParam().saved));
     EXPECT_EQ(captions.last(), state.label);
     EXPECT_EQ(dialogs.dialogCalls, QStringList{"save|Save File|Rich Text Format (*.RTF *.rtf)"});
-    EXPECT_TRUE(state.modified) << "only New clears the modified flag";
+    EXPECT_FALSE(state.modified) << "the file holds the document";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SaveAsNames,
                          ::testing::Values(SaveAsCase{"LowerCaseExtension", "letter.rtf", "letter.rtf"},
-                                           SaveAsCase{"NoExtension", "letter", "letter.RTF"},
+                                           SaveAsCase{"NoExtension", "letter", "letter.rtf"},
                                            SaveAsCase{"MixedCaseExtension", "Letter.Rtf", "Letter.Rtf"},
-                                           SaveAsCase{"OtherExtension", "letter.txt", "letter.txt.RTF"}),
+                                           SaveAsCase{"OtherExtension", "letter.txt", "letter.txt.rtf"}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(Documents, OverwriteAnsweredNoOpensTheDialogAgain) {
-    writeFile("old.RTF", "keep me");
+    writeFile("old.rtf", "keep me");
     type(u"new");
     dialogs.saveNames = {path("old"), path("other")};
     dialogs.answers = {Answer::No};
     EXPECT_EQ(commands->saveAs(), DocumentCommands::SaveOutcome::Saved);
     EXPECT_EQ(dialogs.questions, QStringList{"That file already exist. Overwrite it!"});
     EXPECT_EQ(dialogs.dialogCalls.size(), 2);
-    EXPECT_EQ(readFile("old.RTF"), "keep me");
-    EXPECT_EQ(state.label, "Pexira! - " + path("other.RTF"));
+    EXPECT_EQ(readFile("old.rtf"), "keep me");
+    EXPECT_EQ(state.label, "Pexira! - " + path("other.rtf"));
 }
 
 TEST_F(Documents, OverwriteAnsweredYesReplacesTheFile) {
@@ -331,12 +336,27 @@ TEST_F(Documents, NewAsksOnlyForAModifiedDocument) {
     EXPECT_EQ(dialogs.questions.size(), 2);
 }
 
-TEST_F(Documents, AfterSaveClosingStillAsks) {
-    named("doc.RTF");
-    type(u"abc");
-    ASSERT_EQ(commands->save(), DocumentCommands::SaveOutcome::Saved);
-    dialogs.answers = {Answer::Yes};
-    EXPECT_TRUE(commands->newDocument());
+TEST_F(Documents, AfterASaveNewAndOpenAskNothingUntilTheNextChange) {
+    writeFile("other.rtf", writeRtf(RichText::plain(u"other", kMalayalam)));
+    // Save, and Save As of a new document.
+    for (const bool named_ : {true, false}) {
+        SCOPED_TRACE(named_ ? "Save" : "Save As");
+        if (named_) named("doc.rtf");
+        type(u"abc");
+        dialogs.saveNames = {path("new")};
+        ASSERT_EQ(commands->save(), DocumentCommands::SaveOutcome::Saved);
+        EXPECT_FALSE(state.modified);
+        EXPECT_TRUE(state.backupPending) << "the backups keep their own flag";
+        dialogs.openNames = {path("other.rtf")};
+        commands->open();
+        EXPECT_EQ(editor.plainText(), u"other");
+        EXPECT_TRUE(commands->newDocument());
+        EXPECT_TRUE(dialogs.questions.isEmpty());
+    }
+    // A change after the save asks again.
+    type(u"x");
+    dialogs.answers = {Answer::Cancel};
+    EXPECT_FALSE(commands->newDocument());
     EXPECT_EQ(dialogs.questions.size(), 1);
 }
 
@@ -350,7 +370,7 @@ TEST_F(Documents, YesAtTheQuestionOfANewDocumentRunsSaveAsAndItsCancelKeepsTheDo
     dialogs.answers = {Answer::Yes};
     dialogs.saveNames = {path("kept")};
     EXPECT_TRUE(commands->newDocument());
-    EXPECT_EQ(readDocument(path("kept.RTF")).text(), u"abc");
+    EXPECT_EQ(readDocument(path("kept.rtf")).text(), u"abc");
 }
 
 TEST_F(Documents, CancelOnOpenKeepsTheDocument) {
@@ -386,6 +406,117 @@ TEST_F(Documents, AFileThatIsNotRtfIsReportedAndTheDocumentStaysNew) {
     EXPECT_EQ(readFile("notes.RTF"), "plain words, not RTF");
 }
 
+TEST_F(Documents, AFailedOpenKeepsTheOpenDocumentItsPathAndFlags) {
+    writeFile("plain.rtf", "plain words, not RTF");
+    writeFile("empty.rtf", "");
+    writeFile("binary.rtf", std::string("\x7f" "ELF\0\x01\x02\xff", 8));
+    QDir(dir.path()).mkdir("folder.rtf");
+    struct Case {
+        const char* kind;
+        QString file;
+    };
+    const Case cases[] = {{"not RTF", path("plain.rtf")},
+                          {"empty", path("empty.rtf")},
+                          {"binary", path("binary.rtf")},
+                          {"missing", path("missing.rtf")},
+                          {"folder", path("folder.rtf")}};
+    for (const bool modified : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.kind) + (modified ? ", modified" : ""));
+            editor.setPlainText(u"");
+            named("mine.rtf");
+            type(u"mine");
+            editor.setSelectionAlignment(Alignment::Right);
+            state.modified = modified;
+            state.backupPending = true;
+            dialogs.warnings.clear();
+            dialogs.openNames = {c.file};
+            // The save question of a modified document comes first; No does
+            // not drop it before the new one has loaded.
+            if (modified) dialogs.answers = {Answer::No};
+            commands->open();
+            ASSERT_EQ(dialogs.warnings.size(), 1);
+            EXPECT_TRUE(dialogs.warnings[0].contains("cannot be opened")) << dialogs.warnings[0].toStdString();
+            EXPECT_EQ(editor.plainText(), u"mine");
+            EXPECT_EQ(editor.alignmentAt(0), Alignment::Right);
+            EXPECT_EQ(state.path, path("mine.rtf"));
+            EXPECT_EQ(state.label, "Pexira! - " + path("mine.rtf"));
+            EXPECT_TRUE(captions.isEmpty()) << "the caption stays";
+            EXPECT_EQ(state.modified, modified);
+            EXPECT_TRUE(state.backupPending);
+            EXPECT_TRUE(dialogs.answers.empty());
+            // Undo still reaches the typing: the document was never replaced.
+            EXPECT_TRUE(editor.canUndo());
+        }
+    }
+}
+
+TEST_F(Documents, EscWhileAFileOpensKeepsTheOpenDocument) {
+    writeFile("other.rtf", writeRtf(RichText::plain(u"other", kMalayalam)));
+    named("mine.rtf");
+    type(u"mine");
+    state.modified = false;
+    busy.whileBusy = [&] { busy.requestCancel(); };
+    dialogs.openNames = {path("other.rtf")};
+    commands->open();
+    busy.whileBusy = nullptr;
+    EXPECT_EQ(busy.statuses, QStringList{QString::fromUtf16(u"Opening other.rtf\u2026")});
+    EXPECT_EQ(busy.finishes, 1) << "the busy state is left";
+    EXPECT_FALSE(busy.busy());
+    EXPECT_EQ(editor.plainText(), u"mine");
+    EXPECT_EQ(state.label, "Pexira! - " + path("mine.rtf"));
+    EXPECT_TRUE(dialogs.warnings.isEmpty());
+
+    // The next open is not cancelled.
+    dialogs.openNames = {path("other.rtf")};
+    commands->open();
+    EXPECT_EQ(editor.plainText(), u"other");
+}
+
+TEST_F(Documents, ADocumentWhoseEndIsMissingOpensWithAWarningAndModified) {
+    RichText whole = RichText::plain(u"first paragraph", kMalayalam);
+    whole.appendBreak(BreakKind::Paragraph, kMalayalam);
+    whole.append(u"second paragraph, which the cut file loses", kEnglish);
+    const std::string rtf = writeRtf(whole);
+    const std::size_t cut = rtf.find("second") + 3;
+    struct Case {
+        const char* kind;
+        std::string bytes;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"complete", rtf, false},
+        {"cut inside the text", rtf.substr(0, cut), true},
+        {"cut after the last brace's text", rtf.substr(0, rtf.rfind('}')), true},
+        {"\\bin past the end", "{\\rtf1 text\\bin40 abc", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        commands->chooseAutoSave(0);
+        writeFile("doc.rtf", c.bytes);
+        state = DocumentState{};
+        dialogs.warnings.clear();
+        dialogs.openNames = {path("doc.rtf")};
+        commands->open();
+        EXPECT_EQ(state.label, "Pexira! - " + path("doc.rtf"));
+        EXPECT_EQ(state.modified, c.warned);
+        EXPECT_FALSE(state.backupPending);
+        if (c.warned) {
+            EXPECT_EQ(dialogs.warnings, QStringList{"The document ends early; part of it may be missing."});
+            EXPECT_FALSE(editor.plainText().empty());
+            // Autosave never writes the shortened document over the file.
+            commands->autosaveTick();
+            EXPECT_EQ(readFile("doc.rtf"), c.bytes);
+            // The save question guards it on New.
+            dialogs.answers = {Answer::Cancel};
+            EXPECT_FALSE(commands->newDocument());
+        } else {
+            EXPECT_TRUE(dialogs.warnings.isEmpty());
+            EXPECT_EQ(editor.richText(), whole);
+        }
+    }
+}
+
 // ---- Autosave ----
 
 TEST_F(Documents, AutosaveChecksEveryIndexPlusOneTicksAndSavesOnlyPendingTyping) {
@@ -408,7 +539,7 @@ TEST_F(Documents, AutosaveChecksEveryIndexPlusOneTicksAndSavesOnlyPendingTyping)
                 EXPECT_EQ(tick % period, 0) << "tick " << tick;
                 EXPECT_EQ(statuses.last(), "Ready");
                 EXPECT_FALSE(state.backupPending);
-                EXPECT_TRUE(state.modified);
+                EXPECT_FALSE(state.modified);
             }
         }
         EXPECT_EQ(saves, 12 / period);
@@ -452,7 +583,7 @@ TEST_F(Documents, AutosaveOfANeverSavedDocumentOpensSaveAs) {
     };
     commands->autosaveTick();
     EXPECT_EQ(dialogs.dialogCalls, QStringList{"save|Save File|Rich Text Format (*.RTF *.rtf)"});
-    EXPECT_EQ(state.label, "Pexira! - " + path("first.RTF"));
+    EXPECT_EQ(state.label, "Pexira! - " + path("first.rtf"));
     EXPECT_FALSE(state.backupPending);
 }
 
@@ -556,12 +687,14 @@ TEST_F(Documents, PasteTakesRichTextWhenThereIsSomeAndPasteAsTextOnlyItsCharacte
     EXPECT_EQ(editor.plainText(), u"\u00AAenplain");
     EXPECT_EQ(editor.richRange(3, 5), RichText::plain(u"plain", kMalayalam));
 
-    // Plain text only: Paste inserts it, breaks and all, each character through the map.
-    QGuiApplication::clipboard()->setText(QString::fromUtf16(u"x\r\ny\u0D15"));
+    // Plain text only: Paste inserts it, breaks and all; a character without a
+    // Windows-1252 byte is left out, and the status line counts it.
+    QGuiApplication::clipboard()->setText(QString::fromUtf16(u"x\r\ny\u4E2D\u20AC"));
     EXPECT_FALSE(clipboard::hasRichText());
     editor.setSelection(0, editor.length());
     commands->paste();
-    EXPECT_EQ(editor.plainText(), u"x\r\ny?");
+    EXPECT_EQ(editor.plainText(), u"x\r\ny\u20AC");
+    EXPECT_EQ(statuses.last(), "1 character could not be pasted.");
 }
 
 TEST_F(Documents, AnEmptyClipboardPastesNothing) {

@@ -15,6 +15,8 @@ packages=(
   hunspell-ml
   # end-to-end runs and a second reader of our RTF files
   xvfb xauth xdotool libreoffice-writer-nogui
+  # printing read back from the PDFs it makes
+  poppler-utils
 )
 
 missing=()

@@ -1,8 +1,11 @@
 #include "app/tools_commands.h"
 
 #include <QAction>
+#include <QDesktopServices>
+#include <QUrl>
 
 #include "app/main_window.h"
+#include "app/options/options_dialog.h"
 #include "app/print/print_dialog.h"
 #include "print/printers.h"
 
@@ -19,10 +22,25 @@ void openPrintDialog(MainWindow& w) {
     dialog.exec();
 }
 
+void openOptions(MainWindow& w) {
+    OptionsDialog::Hooks hooks;
+    hooks.autoBackupChanged = [&w](bool on) {
+        if (on) {
+            w.autoBackupTimer().start();
+        } else {
+            w.autoBackupTimer().stop();
+        }
+    };
+    hooks.openFolder = [](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
+    OptionsDialog dialog(w.settings(), w.dialogs(), std::move(hooks), w.action("toolsAlwaysOnTop")->isChecked(), &w);
+    dialog.exec();
+}
+
 }  // namespace
 
 void bindToolsCommands(MainWindow& w) {
     w.bind("filePrint", [&w] { w.runLongCommand([&w] { openPrintDialog(w); }); });
+    w.bind("toolsOptions", [&w] { openOptions(w); });
 }
 
 }  // namespace pexira

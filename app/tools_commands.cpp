@@ -1,10 +1,13 @@
 #include "app/tools_commands.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
+#include <QFontDatabase>
 #include <QUrl>
 
 #include "app/main_window.h"
+#include "app/options/fonts_dialog.h"
 #include "app/options/options_dialog.h"
 #include "app/print/print_dialog.h"
 #include "print/printers.h"
@@ -36,11 +39,22 @@ void openOptions(MainWindow& w) {
     dialog.exec();
 }
 
+void openFonts(MainWindow& w) {
+    FontsDialog dialog(QFontDatabase::families(), w.settings(), w.action("toolsAlwaysOnTop")->isChecked(), &w);
+    if (dialog.exec() != QDialog::Accepted) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const TypingFonts fonts = dialog.chosen();
+    w.engine().setFonts(fonts);
+    if (applyDefaultFonts(w.editor(), fonts)) w.document().markChanged();
+    QApplication::restoreOverrideCursor();
+}
+
 }  // namespace
 
 void bindToolsCommands(MainWindow& w) {
     w.bind("filePrint", [&w] { w.runLongCommand([&w] { openPrintDialog(w); }); });
     w.bind("toolsOptions", [&w] { openOptions(w); });
+    w.bind("formatSetFont", [&w] { openFonts(w); });
 }
 
 }  // namespace pexira

@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/options/fonts_dialog.h"
 #include "app/options/options_dialog.h"
+#include "app/picker/picker_window.h"
 #include "app/print/print_dialog.h"
 #include "print/printers.h"
 
@@ -49,12 +50,24 @@ void openFonts(MainWindow& w) {
     QApplication::restoreOverrideCursor();
 }
 
+void openPicker(MainWindow& w) {
+    auto* picker = w.findChild<PickerWindow*>();
+    if (!picker) {
+        picker = new PickerWindow(
+            w.editor(), [&w] { return w.engine().fonts().malayalam; }, [&w] { w.document().markChanged(); }, &w);
+    }
+    w.showMaximized();
+    picker->show();
+    picker->raise();
+}
+
 }  // namespace
 
 void bindToolsCommands(MainWindow& w) {
     w.bind("filePrint", [&w] { w.runLongCommand([&w] { openPrintDialog(w); }); });
     w.bind("toolsOptions", [&w] { openOptions(w); });
     w.bind("formatSetFont", [&w] { openFonts(w); });
+    w.bind("toolsPicker", [&w] { openPicker(w); });
 }
 
 }  // namespace pexira

@@ -12,6 +12,7 @@
 #include "app/main_window.h"
 #include "app/options/fonts_dialog.h"
 #include "app/options/options_dialog.h"
+#include "app/picker/chart_window.h"
 #include "app/picker/picker_window.h"
 #include "app/print/print_dialog.h"
 #include "app/settings/settings_catalogue.h"
@@ -94,6 +95,14 @@ private:
     bool pending_ = true;
 };
 
+void openChart(MainWindow& w, KeyboardLayout layout) {
+    auto* chart = w.findChild<ChartWindow*>();
+    if (!chart) chart = new ChartWindow(&w);
+    chart->showLayout(layout);
+    chart->show();
+    chart->raise();
+}
+
 void openAbout(MainWindow& w) {
     AboutWindow about(onTop(w), &w);
     bool credits = false;
@@ -118,6 +127,9 @@ void bindToolsCommands(MainWindow& w) {
         help.exec();
     });
     w.bind("helpAbout", [&w] { openAbout(w); });
+    w.bind("chartInscript", [&w] { openChart(w, KeyboardLayout::Inscript); });
+    w.bind("chartTypewriter", [&w] { openChart(w, KeyboardLayout::Typewriter); });
+    w.bind("chartGist", [&w] { openChart(w, KeyboardLayout::Gist); });
 }
 
 }  // namespace pexira

@@ -6,16 +6,21 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QImage>
+#include <QScreen>
 #include <QTextEdit>
 
 #include <map>
 
 #include "app/main_window.h"
+#include "app/picker/chart_window.h"
+#include "app/picker/keyboard_chart.h"
 #include "app/picker/picker_window.h"
 #include "app/qt_document.h"
 #include "app/qt_editor.h"
 #include "app/settings/memory_settings_store.h"
 #include "tests/app/scripted_dialogs.h"
+#include "input/key_table.h"
 #include "text/mltext.h"
 
 namespace pexira {
@@ -171,6 +176,79 @@ TEST(PickerMenu, CtrlKOpensTheTopmostPickerAndMaximisesTheWindow) {
     EXPECT_TRUE(window.document().backupPending);
     entry->trigger();
     EXPECT_EQ(window.findChildren<PickerWindow*>().size(), 1);
+}
+
+constexpr KeyboardLayout kChartLayouts[] = {KeyboardLayout::Inscript, KeyboardLayout::Typewriter,
+                                            KeyboardLayout::Gist};
+
+char16_t otherCase(char16_t c) {
+    if (c >= u'a' && c <= u'z') return char16_t(c - 32);
+    if (c >= u'A' && c <= u'Z') return char16_t(c + 32);
+    return c;
+}
+
+// What the key table says for the character that arrives, or the character
+// itself when the table lets it through untouched.
+MlText tableOutput(KeyboardLayout layout, char16_t arrives) {
+    const KeyTable& table = keyTable(layout);
+    return goesThroughTable(table, arrives) ? lookUpKey(table, arrives).output : MlText(1, arrives);
+}
+
+TEST(KeyboardCharts, EveryKeyShowsItsTableOutputAfterCaseInversion) {
+    for (KeyboardLayout layout : kChartLayouts) {
+        SCOPED_TRACE(int(layout));
+        int keys = 0;
+        for (const auto& row : chart::rows(layout)) {
+            for (const chart::Key& key : row) {
+                ++keys;
+                EXPECT_EQ(key.unshiftedOutput, tableOutput(layout, otherCase(key.unshifted))) << char(key.unshifted);
+                EXPECT_EQ(key.shiftedOutput, tableOutput(layout, otherCase(key.shifted))) << char(key.shifted);
+            }
+        }
+        EXPECT_EQ(keys, 47);
+    }
+    // The k key of Inscript types KA, its "K" entry.
+    EXPECT_EQ(chart::rows(KeyboardLayout::Inscript)[2][7].unshifted, u'k');
+    EXPECT_EQ(chart::rows(KeyboardLayout::Inscript)[2][7].unshiftedOutput, codes({0x49}));
+    // "typed character" shows the character; "none" stays blank.
+    EXPECT_EQ(chart::output(KeyboardLayout::Gist, u'('), u"(");
+    EXPECT_EQ(chart::output(KeyboardLayout::Inscript, u'>'), u"");
+}
+
+TEST(KeyboardCharts, EachChartRendersAndPlacesTheWindows) {
+    MemorySettingsStore settings;
+    MainWindow window(settings, std::make_unique<ScriptedDialogs>());
+    window.load();
+    window.showMaximized();
+    const struct {
+        const char* id;
+        const char* caption;
+    } entries[] = {{"chartInscript", "Inscript (ISM) Keyboard Layout"},
+                   {"chartTypewriter", "Malayalam Typewriter Keyboard Layout"},
+                   {"chartGist", "GIST Keyboard Layout"}};
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.id);
+        window.action(e.id)->trigger();
+        auto* chart = window.findChild<ChartWindow*>();
+        ASSERT_NE(chart, nullptr);
+        EXPECT_EQ(chart->windowTitle(), e.caption);
+        EXPECT_TRUE(chart->isVisible());
+        const QImage image = chart->picture()->grab().toImage();
+        ASSERT_FALSE(image.isNull());
+        int dark = 0;
+        for (int y = 0; y < image.height(); y += 2) {
+            for (int x = 0; x < image.width(); x += 2) dark += qGray(image.pixel(x, y)) < 128;
+        }
+        EXPECT_GT(dark, 200);
+        const int dpi = chart->logicalDpiX();
+        EXPECT_EQ(chart->width(), chart->picture()->width() + 150 * dpi / 1440);
+        EXPECT_FALSE(window.windowState() & Qt::WindowMaximized);
+        EXPECT_EQ(window.pos(), window.screen()->geometry().topLeft());
+        EXPECT_EQ(window.width(), window.screen()->geometry().width());
+    }
+    QTest::keyClick(window.findChild<ChartWindow*>(), Qt::Key_Escape);
+    EXPECT_FALSE(window.findChild<ChartWindow*>()->isVisible());
+    EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
 }
 
 }  // namespace

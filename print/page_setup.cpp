@@ -36,8 +36,8 @@ QRectF textArea(QSizeF paper, const Margins& m) {
 }
 
 bool leavesRoom(const QRectF& area) {
-    const double oneCm = points(twips(1));
-    return area.width() >= oneCm && area.height() >= oneCm;
+    const double least = points(twips(0.5));
+    return area.width() >= least && area.height() >= least;
 }
 
 }  // namespace pexira::print

@@ -30,8 +30,8 @@ QSizeF a4Points(bool landscape);
 // less the margins (each rounded to whole twips).
 QRectF textArea(QSizeF paperPoints, const Margins& margins);
 
-// Whether a text area is big enough to hold a line of text: at least 1 cm
-// each way. Smaller areas are refused before anything is printed.
+// Whether a text area is big enough to hold a line of text: at least half a
+// centimetre each way. Smaller areas are refused before anything is printed.
 bool leavesRoom(const QRectF& area);
 
 }  // namespace pexira::print

@@ -160,6 +160,9 @@ PrintResult printToPdf(const RichText& document, const QString& path, const Prin
         result.status = PrintResult::Status::NoRoom;
         return result;
     }
+    // Busy from before the temporary file exists, so a cancel can always
+    // remove it.
+    ProgressScope scope(progress, pageStatus(1));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         result.status = PrintResult::Status::Failed;

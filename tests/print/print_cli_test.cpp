@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
 
 #include <algorithm>
 #include <map>
@@ -232,6 +235,19 @@ TEST_F(CliPrint, RefusesWhatCannotBePrintedAndWritesNothing) {
     // The extremes of the range are accepted.
     EXPECT_EQ(cli({"print", "--pdf", pdf(), "--from", "text", "--margins", "15,1,1,1"}, "x").status, 0);
     EXPECT_EQ(cli({"print", "--from", "text"}, "x").status, 2);
+}
+
+TEST_F(CliPrint, CtrlCStopsAndLeavesNoFile) {
+    QProcess p;
+    p.start(PEXIRA_CLI, {"print", "--pdf", pdf(), "--from", "text"});
+    ASSERT_TRUE(p.waitForStarted());
+    p.write(wordDocument(12000));
+    p.closeWriteChannel();
+    QThread::msleep(300);
+    ::kill(pid_t(p.processId()), SIGINT);
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 130) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST_F(CliPrint, AnUnwritableOutputIsAnError) {

@@ -123,7 +123,7 @@ AboutWindow::AboutWindow(bool onTop, QWidget* parent)
     lblScroller_->setObjectName(QStringLiteral("lblScroller"));
     lblScroller_->adjustSize();
 
-    lblLink_ = new QLabel(QStringLiteral("Credits and Thanks"));
+    lblLink_ = new QLabel(QStringLiteral("Free software: GNU GPL, version 3 or later"));
     lblLink_->setObjectName(QStringLiteral("lblLink"));
     lblLink_->setMouseTracking(true);
     lblLink_->installEventFilter(this);
@@ -183,11 +183,6 @@ bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lblLink_) {
         if (event->type() == QEvent::Enter) lblLink_->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline"));
         if (event->type() == QEvent::Leave) lblLink_->setStyleSheet(QStringLiteral("color: red"));
-        if (event->type() == QEvent::MouseButtonPress) {
-            accept();
-            emit creditsRequested();
-            return true;
-        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -28,6 +28,7 @@
 #include "app/menu_table.h"
 #include "app/settings/settings_catalogue.h"
 #include "app/status_fields.h"
+#include "app/tools_commands.h"
 #include "app/unicode/unicode_commands.h"
 #include "app/window_progress.h"
 #include "hyphenation/hyphenation_passes.h"
@@ -144,6 +145,7 @@ MainWindow::MainWindow(SettingsStore& settings, std::unique_ptr<Dialogs> dialogs
     bindHyphenationCommands();
     bindExportCommands(*this);
     bindPasteFromCommands(*this);
+    bindToolsCommands(*this);
 
     connect(status_->caps, &ClickableLabel::doubleClicked, this,
             [this] { applyModeFont(status_->caps->text() == QLatin1String("MAL")); });

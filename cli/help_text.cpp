@@ -129,6 +129,25 @@ std::vector<OptionText> typeOptions() {
     };
 }
 
+std::string printDescription() {
+    return "Prints IN (or standard input when IN is missing or \"-\"), read in any format convert reads, on A4 "
+           "paper into the PDF file OUT.pdf, as File > Print of the window prints it, with the display font "
+           "embedded. It needs no display. The PDF appears only when it is complete. An empty document is "
+           "refused with \"Nothing to print!\", a margin outside 1-15 cm with \"Invalid margin!\".";
+}
+
+std::vector<OptionText> printOptions() {
+    return {
+        {"--pdf OUT.pdf", "the PDF file to write"},
+        {"--from FORMAT", "the format of the input (default rtf)"},
+        {"--margins L,R,T,B", "left, right, top and bottom margins in cm, each from 1 to 15 (default 2,2,2,2)"},
+        {"--landscape", "print across the long side of the paper"},
+        {"--extra-space on|off", "an empty line after every paragraph (default on)"},
+        {"--fixed-size on|off", "all text at 12 pt (default on)"},
+        {"--header on|off", "the path, page number and time at the top of every page (default on)"},
+    };
+}
+
 const std::vector<CommandText>& commands() {
     static const std::vector<CommandText> table = {
         {"formats", "", "list the formats of convert", formatsDescription, noOptions},
@@ -136,6 +155,8 @@ const std::vector<CommandText>& commands() {
          convertDescription, convertOptions},
         {"type", "--layout LAYOUT [OPTION]... [--] KEYS", "type keys through a keyboard layout", typeDescription,
          typeOptions},
+        {"print", "--pdf OUT.pdf [OPTION]... [IN]", "print a document into a PDF file", printDescription,
+         printOptions},
     };
     return table;
 }
@@ -162,7 +183,7 @@ std::string programHelp() {
     text += "  or:  pexira-cli COMMAND --help\n" +
             wrap("Runs the engines of the Pexira! word processor for Malayalam from scripts: converts documents "
                  "between RTF, ML-TT bytes, UTF-8 text, Unicode and HTML, and types keys through the Malayalam "
-                 "keyboard layouts.") +
+                 "keyboard layouts, and prints documents into PDF files.") +
             "\nCommands:\n";
     std::vector<OptionText> list;
     for (const CommandText& c : commands()) list.push_back({std::string(c.name), std::string(c.summary)});

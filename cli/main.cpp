@@ -8,6 +8,7 @@
 #include "cli/formats.h"
 #include "cli/help_text.h"
 #include "cli/options.h"
+#include "cli/print_command.h"
 #include "cli/terminal_progress.h"
 #include "cli/type_command.h"
 
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
         if (command == "formats") return listFormats(rest);
         if (command == "convert") return pexira::cli::runConvert(rest, pexira::cli::defaultConvertOptions());
         if (command == "type") return pexira::cli::runType(rest, pexira::cli::defaultConvertOptions());
+        if (command == "print") return pexira::cli::runPrint(rest);
         throw pexira::cli::UsageError("unknown command \"" + command + "\"");
     } catch (const pexira::cli::UsageError& e) {
         std::fprintf(stderr, "pexira-cli: %s\n%s", e.what(), pexira::cli::usageText().c_str());

@@ -17,6 +17,8 @@ packages=(
   xvfb xauth xdotool xclip libreoffice-writer-nogui
   # install and package: icon, man pages, the desktop files' validators, the .deb
   librsvg2-bin help2man groff-base man-db desktop-file-utils appstream dpkg-dev file
+  # printing read back from the PDFs it makes
+  poppler-utils
 )
 
 missing=()

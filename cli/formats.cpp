@@ -1,6 +1,7 @@
 #include "cli/formats.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "cli/terminal_progress.h"
 
@@ -16,9 +17,20 @@
 namespace pexira::cli {
 namespace {
 
+// What the reader found wrong with a document it still read: a warning on
+// standard error, or an error when the data it names is not there.
 RichText readRtfDocument(std::string_view bytes, const ConvertOptions& options, Progress&) {
     if (!looksLikeRtf(bytes)) throw InputError("the input is not RTF (it does not start with {\\rtf)");
-    return readRtf(bytes, options.english);
+    RtfReadReport report;
+    RichText document = readRtf(bytes, options.english, &report);
+    if (report.truncatedBinary) throw InputError("truncated binary data");
+    if (report.endedEarly) std::fputs("pexira-cli: The document ends early; part of it may be missing.\n", stderr);
+    if (report.flattened) {
+        std::fputs("pexira-cli: The document's groups are nested too deeply; the deepest were flattened and may "
+                   "have lost some formatting.\n",
+                   stderr);
+    }
+    return document;
 }
 
 std::string writeRtfDocument(const RichText& document, const ConvertOptions&, Progress&, Notes&) {

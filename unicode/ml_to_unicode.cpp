@@ -466,8 +466,14 @@ std::optional<std::u16string> convertMlToUnicode(const RichText& document, std::
         }
     }
     out += u"\r\n";
+    // The passes after the walk are steps too: a cancel that arrives during
+    // them (or after the walk's last check) is not lost.
+    progress.setPosition(range.length, range.length);
+    if (progress.cancelled()) return std::nullopt;
     fixer.finish();
+    if (progress.cancelled()) return std::nullopt;
     applyAsciiFixUps(out, &quoteFromMalayalam);
+    if (progress.cancelled()) return std::nullopt;
     return out;
 }
 

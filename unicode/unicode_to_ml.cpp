@@ -402,6 +402,8 @@ UnicodeToMlResult convertUnicodeToMl(std::u16string_view unicode, const UnicodeT
         for (const GlyphFix& fix : kFixF1) fixMalayalam(glyphs, fix);
         for (const GlyphFix& fix : kFixF2) fixMalayalam(glyphs, fix);
         for (std::u16string_view pattern : kFixF3) fixAiSignBeforeCluster(glyphs, pattern);
+        // A cancel during the fix-ups is reported like one during the walk.
+        cancelled = progress.cancelled();
     }
     for (const GlyphFix& fix : kFixAlways) fixMalayalam(glyphs, fix);
     endPlaceholder(glyphs, kNonJoinerPlaceholder, kNonJoinerMark, kNonJoinerEnd);

@@ -38,7 +38,7 @@ std::string writeRtfDocument(const RichText& document, const ConvertOptions&, Pr
 }
 
 RichText readMltt(std::string_view bytes, const ConvertOptions& options, Progress&) {
-    return RichText::plain(textOfBytes(bytes), options.malayalam);
+    return RichText::adoptPlain(textOfBytes(bytes), options.malayalam);
 }
 
 std::string writeMltt(const RichText& document, const ConvertOptions&, Progress&, Notes& notes) {
@@ -55,16 +55,27 @@ RichText readUtf8Text(std::string_view bytes, const ConvertOptions& options, Pro
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
     std::optional<std::u16string> text = decodeUtf8(bytes);
     if (!text) throw InputError("the input is not valid UTF-8");
-    return RichText::plain(*text, options.english);
+    return RichText::adoptPlain(std::move(*text), options.english);
 }
 
+// Encoded a window at a time, so that no second copy of the whole text is made.
 std::string writeUtf8Text(const RichText& document, const ConvertOptions&, Progress&, Notes&) {
-    std::u16string text;
-    text.reserve(document.size());
-    for (char16_t c : document.text()) {
-        if (c != u'\r') text += c;
+    const std::u16string_view text = document.text();
+    constexpr std::size_t kWindow = 1 << 16;
+    std::string out;
+    out.reserve(text.size() * 3);
+    std::u16string window;
+    window.reserve(kWindow + 1);
+    for (std::size_t i = 0; i < text.size();) {
+        window.clear();
+        // A window never ends between the two halves of a surrogate pair.
+        while (i < text.size() && (window.size() < kWindow || (text[i] >= 0xDC00 && text[i] <= 0xDFFF))) {
+            if (text[i] != u'\r') window += text[i];
+            ++i;
+        }
+        out += encodeUtf8(window);
     }
-    return encodeUtf8(text);
+    return out;
 }
 
 // The Unicode text of a document: viramas tidied, the runs whose font name
@@ -75,10 +86,10 @@ std::u16string unicodeTextOf(const RichText& document, const ConvertOptions& opt
         tidied = document;
         tidyViramas(*tidied);
     }
-    const std::optional<std::u16string> text =
+    std::optional<std::u16string> text =
         convertMlToUnicode(tidied ? *tidied : document, 0, 0, MlToUnicodeOptions{options.atomicChillu}, progress);
     if (!text) throw Cancelled();
-    return *text;
+    return std::move(*text);
 }
 
 std::string writeUnicode(const RichText& document, const ConvertOptions& options, Progress& progress, Notes&) {

@@ -68,9 +68,15 @@ void writeStandardOutput(std::string_view bytes, const TerminalProgress& progres
     for (std::size_t done = 0; done < bytes.size(); done += kChunk) {
         progress.check();
         const std::size_t n = std::min(kChunk, bytes.size() - done);
-        if (std::fwrite(bytes.data() + done, 1, n, stdout) != n) throw InputError("cannot write standard output");
+        if (std::fwrite(bytes.data() + done, 1, n, stdout) != n) {
+            progress.check();  // a signal that interrupted the write is a cancel, not an error
+            throw InputError("cannot write standard output");
+        }
     }
-    if (std::fflush(stdout) != 0) throw InputError("cannot write standard output");
+    if (std::fflush(stdout) != 0) {
+        progress.check();
+        throw InputError("cannot write standard output");
+    }
 }
 
 }  // namespace

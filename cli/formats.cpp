@@ -92,8 +92,20 @@ std::u16string unicodeTextOf(const RichText& document, const ConvertOptions& opt
     return std::move(*text);
 }
 
+// Encoded a piece at a time: the whole text is never held in UTF-16 too.
 std::string writeUnicode(const RichText& document, const ConvertOptions& options, Progress& progress, Notes&) {
-    return encodeUtf8(unicodeTextOf(document, options, progress));
+    std::optional<RichText> tidied;
+    if (hasViramasToTidy(document)) {
+        tidied = document;
+        tidyViramas(*tidied);
+    }
+    std::string out;
+    out.reserve(document.size() * 6);
+    const bool done = convertMlToUnicodeInPieces(tidied ? *tidied : document, 0, 0,
+                                                 MlToUnicodeOptions{options.atomicChillu}, progress, 1 << 16,
+                                                 [&](std::u16string&& piece) { out += encodeUtf8(piece); });
+    if (!done) throw Cancelled();
+    return out;
 }
 
 std::string writeHtml(const RichText& document, const ConvertOptions& options, Progress& progress, Notes&) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include "cli/terminal_progress.h"
 
@@ -78,38 +79,34 @@ std::string writeUtf8Text(const RichText& document, const ConvertOptions&, Progr
     return out;
 }
 
-// The Unicode text of a document: viramas tidied, the runs whose font name
-// begins with "ML-" converted, the rest copied, CR LF breaks, one CR LF added.
-std::u16string unicodeTextOf(const RichText& document, const ConvertOptions& options, Progress& progress) {
+// The Unicode text of a document handed to `sink` a piece at a time (so that
+// the whole of it is never held in UTF-16): viramas tidied, the runs whose
+// font name begins with "ML-" converted, the rest copied, CR LF breaks, one
+// CR LF added.
+void convertToUnicode(const RichText& document, const ConvertOptions& options, Progress& progress,
+                      const std::function<void(std::u16string&&)>& sink) {
     std::optional<RichText> tidied;
     if (hasViramasToTidy(document)) {
         tidied = document;
         tidyViramas(*tidied);
     }
-    std::optional<std::u16string> text =
-        convertMlToUnicode(tidied ? *tidied : document, 0, 0, MlToUnicodeOptions{options.atomicChillu}, progress);
-    if (!text) throw Cancelled();
-    return std::move(*text);
+    if (!convertMlToUnicodeInPieces(tidied ? *tidied : document, 0, 0, MlToUnicodeOptions{options.atomicChillu},
+                                    progress, 1 << 16, sink)) {
+        throw Cancelled();
+    }
 }
 
-// Encoded a piece at a time: the whole text is never held in UTF-16 too.
 std::string writeUnicode(const RichText& document, const ConvertOptions& options, Progress& progress, Notes&) {
-    std::optional<RichText> tidied;
-    if (hasViramasToTidy(document)) {
-        tidied = document;
-        tidyViramas(*tidied);
-    }
     std::string out;
     out.reserve(document.size() * 6);
-    const bool done = convertMlToUnicodeInPieces(tidied ? *tidied : document, 0, 0,
-                                                 MlToUnicodeOptions{options.atomicChillu}, progress, 1 << 16,
-                                                 [&](std::u16string&& piece) { out += encodeUtf8(piece); });
-    if (!done) throw Cancelled();
+    convertToUnicode(document, options, progress, [&](std::u16string&& piece) { out += encodeUtf8(piece); });
     return out;
 }
 
 std::string writeHtml(const RichText& document, const ConvertOptions& options, Progress& progress, Notes&) {
-    return unicodeHtmlPage(unicodeTextOf(document, options, progress), options.unicodeFont);
+    UnicodeHtmlPageWriter page(options.unicodeFont, document.size() * 2);
+    convertToUnicode(document, options, progress, [&](std::u16string&& piece) { page.add(piece); });
+    return page.finish();
 }
 
 // Unicode text as ML-TT glyphs in the Malayalam and English fonts, without

@@ -1,5 +1,7 @@
 #include "cli/convert_command.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -39,18 +41,42 @@ std::u16string fontName(const std::string& text, const char* option) {
     return *name;
 }
 
-std::string readInput(const std::vector<std::string>& positionals) {
+std::string readInput(const std::vector<std::string>& positionals, const TerminalProgress& progress) {
     std::string bytes;
     if (positionals.empty() || positionals[0] == "-") {
         char buffer[1 << 16];
-        std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) bytes.append(buffer, n);
-        if (std::ferror(stdin)) throw InputError("cannot read standard input");
+        for (;;) {
+            const std::size_t n = std::fread(buffer, 1, sizeof buffer, stdin);
+            bytes.append(buffer, n);
+            if (n == sizeof buffer) continue;
+            if (std::feof(stdin)) break;
+            // A Ctrl+C ends a read that waits for input (EINTR).
+            progress.check();
+            if (errno != EINTR) throw InputError("cannot read standard input");
+            std::clearerr(stdin);
+        }
         return bytes;
     }
     const FileResult read = readWholeFile(positionals[0], bytes);
     if (!read.ok) throw InputError(read.error);
     return bytes;
+}
+
+// Standard output is written as it is: stopped at the next chunk by Ctrl+C.
+void writeStandardOutput(std::string_view bytes, const TerminalProgress& progress) {
+    constexpr std::size_t kChunk = std::size_t(1) << 20;
+    for (std::size_t done = 0; done < bytes.size(); done += kChunk) {
+        progress.check();
+        const std::size_t n = std::min(kChunk, bytes.size() - done);
+        if (std::fwrite(bytes.data() + done, 1, n, stdout) != n) {
+            progress.check();  // a signal that interrupted the write is a cancel, not an error
+            throw InputError("cannot write standard output");
+        }
+    }
+    if (std::fflush(stdout) != 0) {
+        progress.check();
+        throw InputError("cannot write standard output");
+    }
 }
 
 }  // namespace
@@ -83,21 +109,45 @@ int runConvert(const std::vector<std::string>& args, const ConvertOptions& defau
     fonts.malayalam.pointSize = pointSize(options.value("--ml-size"), fonts.malayalam.pointSize, "--ml-size");
     fonts.english.pointSize = pointSize(options.value("--en-size"), fonts.english.pointSize, "--en-size");
 
+    // One busy state for the whole command: a Ctrl+C at any moment until the
+    // output is in place stops it, and nothing is written.
     TerminalProgress progress;
-    RichText document = from.read(readInput(options.positionals()), fonts, progress);
+    ProgressScope whole(progress, u"Converting");
+    RichText document;
+    {
+        const std::string input = readInput(options.positionals(), progress);
+        TerminalProgress::testStep("read");
+        progress.check();
+        document = from.read(input, fonts, progress);
+    }
+    progress.check();
     // Hyphenation marks: removed first, then put in afresh.
     const HyphenationPasses passes{options.flag("--remove-hyphens"), options.flag("--rehyphenate")};
     if (!applyHyphenationPasses(document, passes, progress)) throw Cancelled();
+    progress.check();
     Notes notes;
     const std::string bytes = to.write(document, fonts, progress, notes);
+    document = RichText();
+    TerminalProgress::testStep("converted");
+    progress.check();
 
     if (output) {
-        const FileResult written = writeFileAtomically(*output, bytes);
+        WriteControl control;
+        control.cancelled = [&] { return progress.cancelled() || TerminalProgress::interrupted(); };
+        control.step = TerminalProgress::testStep;
+        const FileResult written = writeFileAtomically(*output, bytes, control);
+        if (written.cancelled) throw Cancelled();
         if (!written.ok) throw InputError(written.error);
-    } else if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0) {
-        throw InputError("cannot write standard output");
+    } else {
+        writeStandardOutput(bytes, progress);
+        TerminalProgress::testStep("renamed");
     }
+    whole.finish();
     for (const std::string& line : notes.lines) std::fprintf(stderr, "pexira-cli: %s\n", line.c_str());
+    if (TerminalProgress::interrupted()) {
+        std::fprintf(stderr, "pexira-cli: the conversion had already finished when it was interrupted; the output "
+                             "is complete\n");
+    }
     return 0;
 }
 

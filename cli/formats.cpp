@@ -1,6 +1,8 @@
 #include "cli/formats.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 
 #include "cli/export_formats.h"
 #include "cli/import_formats.h"
@@ -18,9 +20,20 @@
 namespace pexira::cli {
 namespace {
 
+// What the reader found wrong with a document it still read: a warning on
+// standard error, or an error when the data it names is not there.
 RichText readRtfDocument(std::string_view bytes, const ConvertOptions& options, Progress&) {
     if (!looksLikeRtf(bytes)) throw InputError("the input is not RTF (it does not start with {\\rtf)");
-    return readRtf(bytes, options.english);
+    RtfReadReport report;
+    RichText document = readRtf(bytes, options.english, &report);
+    if (report.truncatedBinary) throw InputError("truncated binary data");
+    if (report.endedEarly) std::fputs("pexira-cli: The document ends early; part of it may be missing.\n", stderr);
+    if (report.flattened) {
+        std::fputs("pexira-cli: The document's groups are nested too deeply; the deepest were flattened and may "
+                   "have lost some formatting.\n",
+                   stderr);
+    }
+    return document;
 }
 
 std::string writeRtfDocument(const RichText& document, const ConvertOptions&, Progress&, Notes&) {
@@ -28,7 +41,7 @@ std::string writeRtfDocument(const RichText& document, const ConvertOptions&, Pr
 }
 
 RichText readMltt(std::string_view bytes, const ConvertOptions& options, Progress&) {
-    return RichText::plain(textOfBytes(bytes), options.malayalam);
+    return RichText::adoptPlain(textOfBytes(bytes), options.malayalam);
 }
 
 std::string writeMltt(const RichText& document, const ConvertOptions&, Progress&, Notes& notes) {
@@ -45,38 +58,57 @@ RichText readUtf8Text(std::string_view bytes, const ConvertOptions& options, Pro
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
     std::optional<std::u16string> text = decodeUtf8(bytes);
     if (!text) throw InputError("the input is not valid UTF-8");
-    return RichText::plain(*text, options.english);
+    return RichText::adoptPlain(std::move(*text), options.english);
 }
 
+// Encoded a window at a time, so that no second copy of the whole text is made.
 std::string writeUtf8Text(const RichText& document, const ConvertOptions&, Progress&, Notes&) {
-    std::u16string text;
-    text.reserve(document.size());
-    for (char16_t c : document.text()) {
-        if (c != u'\r') text += c;
+    const std::u16string_view text = document.text();
+    constexpr std::size_t kWindow = 1 << 16;
+    std::string out;
+    out.reserve(text.size() * 3);
+    std::u16string window;
+    window.reserve(kWindow + 1);
+    for (std::size_t i = 0; i < text.size();) {
+        window.clear();
+        // A window never ends between the two halves of a surrogate pair.
+        while (i < text.size() && (window.size() < kWindow || (text[i] >= 0xDC00 && text[i] <= 0xDFFF))) {
+            if (text[i] != u'\r') window += text[i];
+            ++i;
+        }
+        out += encodeUtf8(window);
     }
-    return encodeUtf8(text);
+    return out;
 }
 
-// The Unicode text of a document: viramas tidied, the runs whose font name
-// begins with "ML-" converted, the rest copied, CR LF breaks, one CR LF added.
-std::u16string unicodeTextOf(const RichText& document, const ConvertOptions& options, Progress& progress) {
+// The Unicode text of a document handed to `sink` a piece at a time (so that
+// the whole of it is never held in UTF-16): viramas tidied, the runs whose
+// font name begins with "ML-" converted, the rest copied, CR LF breaks, one
+// CR LF added.
+void convertToUnicode(const RichText& document, const ConvertOptions& options, Progress& progress,
+                      const std::function<void(std::u16string&&)>& sink) {
     std::optional<RichText> tidied;
     if (hasViramasToTidy(document)) {
         tidied = document;
         tidyViramas(*tidied);
     }
-    const std::optional<std::u16string> text =
-        convertMlToUnicode(tidied ? *tidied : document, 0, 0, MlToUnicodeOptions{options.atomicChillu}, progress);
-    if (!text) throw Cancelled();
-    return *text;
+    if (!convertMlToUnicodeInPieces(tidied ? *tidied : document, 0, 0, MlToUnicodeOptions{options.atomicChillu},
+                                    progress, 1 << 16, sink)) {
+        throw Cancelled();
+    }
 }
 
 std::string writeUnicode(const RichText& document, const ConvertOptions& options, Progress& progress, Notes&) {
-    return encodeUtf8(unicodeTextOf(document, options, progress));
+    std::string out;
+    out.reserve(document.size() * 6);
+    convertToUnicode(document, options, progress, [&](std::u16string&& piece) { out += encodeUtf8(piece); });
+    return out;
 }
 
 std::string writeHtml(const RichText& document, const ConvertOptions& options, Progress& progress, Notes&) {
-    return unicodeHtmlPage(unicodeTextOf(document, options, progress), options.unicodeFont);
+    UnicodeHtmlPageWriter page(options.unicodeFont, document.size() * 2);
+    convertToUnicode(document, options, progress, [&](std::u16string&& piece) { page.add(piece); });
+    return page.finish();
 }
 
 // Unicode text as ML-TT glyphs in the Malayalam and English fonts, without

@@ -1,11 +1,14 @@
 // The command line's progress handle: a bar on standard error when it is a
-// terminal, and Ctrl+C to stop. While an operation runs Ctrl+C cancels it
-// (the command then exits with status 130 and writes nothing); at any other
-// moment it ends the program at once with that status.
+// terminal, and Ctrl+C (SIGINT) or SIGTERM to stop. A signal only asks the
+// running operation to stop; the command then leaves through its normal path
+// (removing any temporary file) with status 130 if nothing was written yet.
+// A signal that arrives once the output is complete changes nothing: the
+// command says so and exits 0.
 #pragma once
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "richtext/progress.h"
 
@@ -20,6 +23,17 @@ class TerminalProgress final : public Progress {
 public:
     TerminalProgress();
     ~TerminalProgress() override;
+
+    // True once SIGINT or SIGTERM arrived, busy or not.
+    static bool interrupted();
+
+    // Throws Cancelled when a stop was asked for.
+    void check() const;
+
+    // For tests of the points where a conversion can be stopped: when the
+    // environment variable PEXIRA_TEST_INTERRUPT_AT names `step`, raises
+    // SIGINT there (once).
+    static void testStep(std::string_view step);
 
 protected:
     void onBegin(std::u16string_view status) override;

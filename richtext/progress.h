@@ -98,11 +98,14 @@ public:
             checkpoint();
     }
 
-    // True once a cancel was requested during the current busy state.
+    // True once a cancel was requested during the current (or, once idle,
+    // the last) busy state.
     bool cancelled() const { return cancel_.load(); }
 
     // Leaves the busy state with a final message (empty: none); see
-    // shouldShowMessage(). Leaving clears the cancel flag. Only the outermost
+    // shouldShowMessage(). A cancel requested during the operation stays
+    // visible to cancelled() until the next begin(), so a caller can still see
+    // that a request arrived after the engine's last check. Only the outermost
     // finish() leaves and shows its message (an inner one's message is
     // dropped: the outer operation reports the whole), and a finish() without
     // a begin() does nothing.
@@ -115,7 +118,6 @@ public:
         // The state is left before the hook runs, so it is left even if the
         // hook throws.
         busy_.store(false);
-        cancel_.store(false);
         onFinish(message);
     }
 

@@ -52,6 +52,23 @@ RichText RichText::plain(std::u16string_view text, const CharFormat& format) {
     return r;
 }
 
+RichText RichText::adoptPlain(std::u16string&& text, const CharFormat& format) {
+    // Text whose breaks are all CR LF already is taken over as it is.
+    bool normal = true;
+    for (std::size_t i = text.find_first_of(u"\r\n\u2028\u2029"); normal && i != std::u16string::npos;
+         i = text.find_first_of(u"\r\n\u2028\u2029", i + 2)) {
+        normal = text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
+    }
+    if (!normal || text.empty()) return plain(std::u16string_view(text), format);
+    RichText r;
+    r.text_ = std::move(text);
+    r.pushBreakBlocks(0);
+    r.pushSpan(0, r.intern(format));
+    return r;
+}
+
+void RichText::reserve(std::size_t characters) { text_.reserve(characters); }
+
 std::size_t RichText::snap(std::size_t pos) const {
     if (pos > text_.size()) return text_.size();
     if (pos > 0 && pos < text_.size() && text_[pos - 1] == u'\r' && text_[pos] == u'\n') return pos + 1;
@@ -195,7 +212,8 @@ void RichText::append(std::u16string_view text, const CharFormat& format) {
     if (text.find_first_of(u"\r\n\u2028\u2029") == std::u16string_view::npos) {
         text_.append(text);
     } else {
-        text_ += normalizeBreaks(text);
+        if (text_.empty()) text_ = normalizeBreaks(text);  // no second copy of a whole document
+        else text_ += normalizeBreaks(text);
         pushBreakBlocks(start);
     }
     pushSpan(start, intern(format));

@@ -40,6 +40,8 @@ public:
     // Text in one format. CR LF, a lone CR, a lone LF and the Unicode line
     // and paragraph separators each become one paragraph break.
     static RichText plain(std::u16string_view text, const CharFormat& format);
+    // plain(), taking over the text's storage when its breaks are CR LF.
+    static RichText adoptPlain(std::u16string&& text, const CharFormat& format);
 
     // Turns CR LF, lone CR, lone LF, U+2028 and U+2029 into CR LF.
     static std::u16string normalizeBreaks(std::u16string_view text);
@@ -66,6 +68,7 @@ public:
     void setAlignment(std::size_t pos, std::size_t len, Alignment alignment);
 
     // Building at the end.
+    void reserve(std::size_t characters);
     void append(std::u16string_view text, const CharFormat& format);
     void append(const RichText& other);
     void appendBreak(BreakKind kind, const CharFormat& format);

@@ -20,12 +20,16 @@ struct RtfReadReport {
     bool endedEarly = false;
     // \binN named more bytes than were left.
     bool truncatedBinary = false;
+    // Groups were nested deeper than the reader keeps formatting for: their
+    // text is there, but formatting changes inside them may be lost.
+    bool flattened = false;
 };
 
 // Reads an RTF document. Never throws, never fails: whatever cannot be read is
 // left out, so any input gives some (possibly empty) document, in time linear
-// in the input. Groups nested more than 512 deep are skipped, so nesting
-// never exhausts memory or stack. Text outside the first top-level group is
+// in the input. Groups nested more than 512 deep keep their text but not
+// their own formatting: they take that of the 512th level (the report says
+// so), and nesting never exhausts memory or stack. Text outside the first top-level group is
 // ignored.
 //
 // Formats. The file defines what RTF defines: text that no control word

@@ -317,8 +317,9 @@ struct FontEntry {
     int charset = -1;
 };
 
-// Groups nested deeper than this are read as skipped destinations, so that no
-// input can make the state stack grow without bound.
+// The deepest group level whose state is kept, so that no input can make the
+// state stack grow without bound. Groups nested deeper are flattened: their
+// text is kept, in the formatting of the deepest kept level.
 constexpr std::size_t kMaxDepth = 512;
 
 constexpr std::int64_t kAutoColor = -1;
@@ -378,6 +379,8 @@ private:
     State cur_;
     std::vector<State> stack_;
     std::size_t depth_ = 0;     // groups open, including those over kMaxDepth
+    State flatBase_;            // the state of level kMaxDepth when it last opened a group
+    std::size_t skipFrom_ = 0;  // the outermost level over kMaxDepth that skips its text (0: none)
     bool done_ = false;         // the outermost group has closed
     int pendingSkip_ = 0;       // fallback characters after \uN still to skip
 
@@ -468,9 +471,15 @@ void Reader::openGroup() {
     pendingSkip_ = 0;
     if (depth_ == 0) {
         cur_ = State{};
-    } else if (depth_ <= kMaxDepth) {
+    } else if (depth_ < kMaxDepth) {
         stack_.push_back(cur_);
-        if (depth_ == kMaxDepth) cur_.dest = Dest::Skip;
+    } else {
+        // A level past the limit: its state is not saved. Closing it goes back
+        // to the state of level kMaxDepth, but a skipped destination stays
+        // skipped until the level that opened it closes.
+        if (depth_ == kMaxDepth) flatBase_ = cur_;
+        else if (cur_.dest == Dest::Skip && skipFrom_ == 0) skipFrom_ = depth_;
+        report_.flattened = true;
     }
     ++depth_;
 }
@@ -482,14 +491,18 @@ void Reader::closeGroup() {
     if (cur_.dest == Dest::FontTable && !entry_.name.empty()) finishFontEntry();
     if (cur_.dest == Dest::ColorTable && colorGiven_) finishColor();
     --depth_;
+    const bool wasFontTable = cur_.dest == Dest::FontTable;
     if (depth_ == 0) {
         done_ = true;
-    } else if (depth_ <= kMaxDepth) {
-        const bool wasFontTable = cur_.dest == Dest::FontTable;
+    } else if (depth_ < kMaxDepth) {
         cur_ = stack_.back();
         stack_.pop_back();
-        if (wasFontTable && cur_.dest != Dest::FontTable) entryFont_ = -1;
+    } else {
+        if (skipFrom_ > depth_) skipFrom_ = 0;
+        cur_ = flatBase_;
+        if (skipFrom_ != 0) cur_.dest = Dest::Skip;
     }
+    if (wasFontTable && cur_.dest != Dest::FontTable) entryFont_ = -1;
     changed();
 }
 

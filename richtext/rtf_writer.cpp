@@ -221,7 +221,9 @@ void Writer::chars(std::size_t from, std::size_t to) {
 
 std::string Writer::run() {
     collectTables();
-    out_.reserve(text_.size() * 2 + 1024);
+    // Room for one \'xx per character (Malayalam text): capacity never
+    // written costs no memory, a regrowth copies the whole output.
+    out_.reserve(text_.size() * 4 + 1024);
     header();
 
     const std::vector<RichText::Run> runs = text_.runs();

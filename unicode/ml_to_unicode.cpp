@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <functional>
 #include <vector>
 
 #include "text/mltext.h"
@@ -293,6 +294,16 @@ public:
         }
     }
 
+    // How much of the text no later fix can change: all of it before an open
+    // stretch.
+    std::size_t stable() const { return open_ ? start_ : seen_; }
+
+    // The first n characters (n <= stable()) have left the text.
+    void dropped(std::size_t n) {
+        seen_ -= n;
+        if (open_) start_ -= n;
+    }
+
     // Fixes a stretch that ends the text.
     void finish() {
         update();
@@ -322,7 +333,8 @@ bool isQuoteOrNoBreakSpace(char16_t c) { return c == kQuoteFind || c == kNoBreak
 // `fromMalayalam` holds, for each double quote and no-break space of `text`
 // in order, whether it did (all did when it is null); the sequence fix-ups
 // neither make nor remove these characters, so the flags still line up.
-void applyAsciiFixUps(std::u16string& text, const std::vector<bool>* fromMalayalam) {
+// Returns how many flags it used.
+std::size_t applyAsciiFixUps(std::u16string& text, const std::vector<bool>* fromMalayalam) {
     std::size_t k = 0;
     std::size_t w = 0;
     for (std::size_t r = 0; r < text.size(); ++r) {
@@ -338,6 +350,7 @@ void applyAsciiFixUps(std::u16string& text, const std::vector<bool>* fromMalayal
         text[w++] = c;
     }
     text.resize(w);
+    return k;
 }
 
 bool occursInMalayalamRuns(const RichText& document, std::u16string_view find) {
@@ -422,26 +435,50 @@ TextRange unicodeSourceRange(const RichText& document, std::size_t selectionStar
     return {start, end - start};
 }
 
-std::optional<std::u16string> convertMlToUnicode(const RichText& document, std::size_t selectionStart,
-                                                 std::size_t selectionLength, const MlToUnicodeOptions& options,
-                                                 Progress& progress) {
+namespace {
+
+// The conversion, handing its text to `sink` in final pieces of about
+// `window` characters, or whole at the end when `window` is 0. False when
+// cancelled.
+bool convertInPieces(const RichText& document, std::size_t selectionStart, std::size_t selectionLength,
+                     const MlToUnicodeOptions& options, Progress& progress, std::size_t window,
+                     const std::function<void(std::u16string&&)>& sink) {
     ProgressScope scope(progress, u"Please wait... Converting to Unicode");
     const TextRange range = unicodeSourceRange(document, selectionStart, selectionLength);
     const std::u16string_view text = document.text();
     const std::size_t end = range.start + range.length;
 
     std::u16string out;
-    out.reserve(range.length + range.length / 2 + 2);
+    out.reserve(window > 0 ? 2 * window + 64 : range.length + range.length / 2 + 2);
     std::vector<bool> quoteFromMalayalam;
     RunCursor runs(document);
     const RuleIndex& rules = ruleIndex();
     StretchFixer fixer(out);
 
+    // Hands on what no fix-up can change any more; the rest stays in `out`.
+    const auto handOn = [&] {
+        std::size_t n = fixer.stable();
+        // A surrogate pair stays in one piece.
+        if (n > 0 && n < out.size() && out[n - 1] >= 0xD800 && out[n - 1] <= 0xDBFF) --n;
+        std::u16string piece;
+        if (n == out.size()) {
+            piece.swap(out);
+        } else {
+            piece.assign(out, 0, n);
+            out.erase(0, n);
+        }
+        fixer.dropped(n);
+        const std::size_t used = applyAsciiFixUps(piece, &quoteFromMalayalam);
+        quoteFromMalayalam.erase(quoteFromMalayalam.begin(), quoteFromMalayalam.begin() + std::ptrdiff_t(used));
+        sink(std::move(piece));
+    };
+
     std::size_t p = range.start;
     while (p < end) {
         fixer.update();
+        if (window > 0 && fixer.stable() >= window) handOn();
         progress.setPosition(p - range.start, range.length);
-        if (progress.cancelled()) return std::nullopt;
+        if (progress.cancelled()) return false;
         const char16_t c = text[p];
         if (!runs.malayalamAt(p)) {
             if (c == u'\n') {
@@ -466,9 +503,33 @@ std::optional<std::u16string> convertMlToUnicode(const RichText& document, std::
         }
     }
     out += u"\r\n";
+    // The passes after the walk are steps too: a cancel that arrives during
+    // them (or after the walk's last check) is not lost.
+    progress.setPosition(range.length, range.length);
+    if (progress.cancelled()) return false;
     fixer.finish();
-    applyAsciiFixUps(out, &quoteFromMalayalam);
-    return out;
+    if (progress.cancelled()) return false;
+    handOn();
+    return !progress.cancelled();
+}
+
+}  // namespace
+
+std::optional<std::u16string> convertMlToUnicode(const RichText& document, std::size_t selectionStart,
+                                                 std::size_t selectionLength, const MlToUnicodeOptions& options,
+                                                 Progress& progress) {
+    std::u16string whole;
+    const bool done = convertInPieces(document, selectionStart, selectionLength, options, progress, 0,
+                                      [&](std::u16string&& piece) { whole = std::move(piece); });
+    if (!done) return std::nullopt;
+    return whole;
+}
+
+bool convertMlToUnicodeInPieces(const RichText& document, std::size_t selectionStart, std::size_t selectionLength,
+                                const MlToUnicodeOptions& options, Progress& progress, std::size_t window,
+                                const std::function<void(std::u16string&&)>& sink) {
+    return convertInPieces(document, selectionStart, selectionLength, options, progress, std::max<std::size_t>(window, 1),
+                           sink);
 }
 
 void fixUnicodeText(std::u16string& text) {

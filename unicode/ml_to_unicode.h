@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,6 +55,15 @@ TextRange unicodeSourceRange(const RichText& document, std::size_t selectionStar
 std::optional<std::u16string> convertMlToUnicode(const RichText& document, std::size_t selectionStart,
                                                  std::size_t selectionLength, const MlToUnicodeOptions& options,
                                                  Progress& progress);
+
+// The same conversion handed to `sink` in pieces that together are the text
+// convertMlToUnicode gives: each piece is final once handed on, and holds
+// about `window` characters (the last one the rest). A long document is then
+// never held whole in UTF-16. Returns false when cancelled (the pieces handed
+// on so far are then only a beginning).
+bool convertMlToUnicodeInPieces(const RichText& document, std::size_t selectionStart, std::size_t selectionLength,
+                                const MlToUnicodeOptions& options, Progress& progress, std::size_t window,
+                                const std::function<void(std::u16string&&)>& sink);
 
 // The fix-up list, in order, on text that came entirely from Malayalam runs:
 // nineteen fixed replacements of code point sequences, then double quote to

@@ -22,25 +22,30 @@ void appendEscaped(std::u16string& out, char16_t c, bool attribute) {
 
 }  // namespace
 
-std::string unicodeHtmlPage(std::u16string_view unicodeText, std::u16string_view fontFace) {
+UnicodeHtmlPageWriter::UnicodeHtmlPageWriter(std::u16string_view fontFace, std::size_t expectedCharacters) {
     std::u16string face;
     for (char16_t c : fontFace) appendEscaped(face, c, true);
-
-    std::u16string_view text = unicodeText;
-    const bool endsWithBreak = text.size() >= 2 && text.substr(text.size() - 2) == u"\r\n";
-    if (endsWithBreak) text.remove_suffix(2);
-
-    std::string page;
-    page.reserve(text.size() * 3 + 256);
-    page +=
+    page_.reserve(expectedCharacters * 3 + 256);
+    page_ +=
         "<html>\r\n"
         "<head>\r\n"
         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n"
         "</head>\r\n"
         "<body>\r\n"
         "<font face=\"";
-    page += encodeUtf8(face);
-    page += "\" size=\"4\">\r\n";
+    page_ += encodeUtf8(face);
+    page_ += "\" size=\"4\">\r\n";
+}
+
+void UnicodeHtmlPageWriter::add(std::u16string_view piece) {
+    // A CR (or CR LF) at the end of what has come so far waits for the next
+    // piece: it may be the first half of a break, or the break that ends the text.
+    held_ += piece;
+    std::u16string_view text = held_;
+    std::size_t keep = 0;
+    if (text.ends_with(u"\r\n")) keep = 2;
+    else if (text.ends_with(u'\r')) keep = 1;
+    text.remove_suffix(keep);
     // The text goes in piece by piece between the characters that change.
     std::size_t from = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -51,6 +56,7 @@ std::string unicodeHtmlPage(std::u16string_view unicodeText, std::u16string_view
             case u'<': replacement = "&lt;"; break;
             case u'>': replacement = "&gt;"; break;
             case u'\r':
+                // A CR at the end here is followed by the held-back CR: a lone one.
                 if (i + 1 < text.size() && text[i + 1] == u'\n') {
                     replacement = "<br/>\r\n";
                     length = 2;
@@ -59,18 +65,30 @@ std::string unicodeHtmlPage(std::u16string_view unicodeText, std::u16string_view
             default: break;
         }
         if (!replacement) continue;
-        page += encodeUtf8(text.substr(from, i - from));
-        page += replacement;
+        page_ += encodeUtf8(text.substr(from, i - from));
+        page_ += replacement;
         i += length - 1;
         from = i + 1;
     }
-    page += encodeUtf8(text.substr(from));
-    if (endsWithBreak) page += "\r\n";
-    page +=
+    page_ += encodeUtf8(text.substr(from));
+    held_.erase(0, held_.size() - keep);
+}
+
+std::string UnicodeHtmlPageWriter::finish() {
+    // The break that ends the text stays a plain line end; a lone CR is text.
+    page_ += encodeUtf8(held_);
+    held_.clear();
+    page_ +=
         "</font>\r\n"
         "</body>\r\n"
         "</html>";
-    return page;
+    return std::move(page_);
+}
+
+std::string unicodeHtmlPage(std::u16string_view unicodeText, std::u16string_view fontFace) {
+    UnicodeHtmlPageWriter page(fontFace, unicodeText.size());
+    page.add(unicodeText);
+    return page.finish();
 }
 
 }  // namespace pexira

@@ -21,10 +21,12 @@ constexpr Unit kNonJoinerMark = 0x20000;
 
 constexpr char16_t charOf(Unit u) { return char16_t(u & 0xFFFF); }
 
+// Four bytes: a document's glyphs are held all at once.
 struct Glyph {
-    Unit unit;
-    bool malayalam;  // in the Malayalam font, else in the English one
+    Unit unit : 24;      // a UTF-16 unit, or one plus kJoinerMark or kNonJoinerMark
+    bool malayalam : 1;  // in the Malayalam font, else in the English one
 };
+static_assert(sizeof(Glyph) == 4);
 
 // What the assembly does with a glyph string besides writing it.
 enum class Role : std::uint8_t {
@@ -247,6 +249,7 @@ void endPlaceholder(std::vector<Glyph>& g, std::u16string_view placeholder, Unit
 
 RichText richTextOf(const std::vector<Glyph>& glyphs, const UnicodeToMlOptions& options) {
     RichText out;
+    out.reserve(glyphs.size());
     std::u16string run;
     bool runMalayalam = false;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
@@ -280,9 +283,9 @@ UnicodeToMlResult convertUnicodeToMl(std::u16string_view unicode, const UnicodeT
     const Tables& table = tables();
 
     // The leading line break gives the look-backs two glyphs from the start.
-    std::u16string text = u"\r\n";
-    text += unicode;
-    const std::size_t n = text.size();
+    // (Read in place: a document is not copied for the two characters.)
+    const auto text = [unicode](std::size_t i) -> char16_t { return i >= 2 ? unicode[i - 2] : i == 0 ? u'\r' : u'\n'; };
+    const std::size_t n = unicode.size() + 2;
 
     Output out(n + n / 4);
     enum class Category { None, English, Malayalam } category = Category::None;
@@ -296,9 +299,9 @@ UnicodeToMlResult convertUnicodeToMl(std::u16string_view unicode, const UnicodeT
             cancelled = true;
             break;
         }
-        const char16_t g = text[i];
-        const std::optional<char16_t> prev = i > 0 ? std::optional<char16_t>(text[i - 1]) : std::nullopt;
-        const std::optional<char16_t> next = i + 1 < n ? std::optional<char16_t>(text[i + 1]) : std::nullopt;
+        const char16_t g = text(i);
+        const std::optional<char16_t> prev = i > 0 ? std::optional<char16_t>(text(i - 1)) : std::nullopt;
+        const std::optional<char16_t> next = i + 1 < n ? std::optional<char16_t>(text(i + 1)) : std::nullopt;
         bool currentMalayalam = out.lastIsMalayalam();
         const std::optional<char16_t> neighbour = wordStart ? next : prev;
         // The neighbour font rule.
@@ -402,6 +405,8 @@ UnicodeToMlResult convertUnicodeToMl(std::u16string_view unicode, const UnicodeT
         for (const GlyphFix& fix : kFixF1) fixMalayalam(glyphs, fix);
         for (const GlyphFix& fix : kFixF2) fixMalayalam(glyphs, fix);
         for (std::u16string_view pattern : kFixF3) fixAiSignBeforeCluster(glyphs, pattern);
+        // A cancel during the fix-ups is reported like one during the walk.
+        cancelled = progress.cancelled();
     }
     for (const GlyphFix& fix : kFixAlways) fixMalayalam(glyphs, fix);
     endPlaceholder(glyphs, kNonJoinerPlaceholder, kNonJoinerMark, kNonJoinerEnd);

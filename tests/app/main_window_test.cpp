@@ -238,7 +238,7 @@ TEST_F(MainWindowTest, BusyStateLocksTheEditorAndEndsWithAMessage) {
     EXPECT_TRUE(rtb().isEnabled());
     EXPECT_EQ(window->statusFields().status->text(), "Ready");
     EXPECT_EQ(window->editor().selectionStart(), 6u);
-    EXPECT_FALSE(p.cancelled());
+    EXPECT_TRUE(p.cancelled()) << "the caller can still see that Esc arrived during the work";
     ASSERT_EQ(dialogs->messages.size(), 1);
     EXPECT_EQ(dialogs->messages[0], "Pexira!: Done!");
     p.begin(u"x");

@@ -33,6 +33,22 @@ TEST(RichTextBreaks, EveryKindOfLineEndBecomesOneBreak) {
     }
 }
 
+// adoptPlain takes the text over when its breaks are CR LF already and
+// otherwise normalizes it; either way it builds what plain() builds.
+TEST(RichTextBreaks, AdoptPlainBuildsWhatPlainBuilds) {
+    const std::u16string_view cases[] = {
+        u"", u"one line", u"a\r\nb\r\n", u"\r\n\r\n", u"a\nb", u"a\rb", u"a\r\nb\rc", u"ends in CR\r",
+        u"a\u2028b\u2029c", u"\r\n\n",
+    };
+    for (const std::u16string_view c : cases) {
+        const RichText adopted = RichText::adoptPlain(std::u16string(c), kEn);
+        const RichText copied = RichText::plain(c, kEn);
+        EXPECT_TRUE(adopted == copied) << std::string(c.begin(), c.end());
+        EXPECT_EQ(adopted.segments().size(), copied.segments().size());
+        EXPECT_EQ(adopted.runCount(), copied.runCount());
+    }
+}
+
 TEST(RichTextBreaks, APositionBetweenCrAndLfMeansAfterTheLf) {
     const RichText r = RichText::plain(u"ab\r\ncd", kEn);
     EXPECT_EQ(r.snap(3), 4u);

@@ -172,6 +172,41 @@ TEST(MlToUnicode, CancelDeliversNothingAndLeavesTheBusyState) {
     EXPECT_EQ(progress.finishes, 1);
 }
 
+// The pieces join up to the whole conversion whatever their size: fix-up
+// stretches, quotes and no-break spaces of both kinds of run, surrogate pairs
+// and breaks all fall on piece boundaries somewhere in these documents.
+TEST(MlToUnicode, PiecesJoinUpToTheWholeText) {
+    std::mt19937 random(7);
+    const std::u16string mlAlphabet = textOfBytes("AIJKLMNOPQRSabcdefghijklmnopqrstuvwxyz{}|~\"\xA0\xA1\xB4\xDF\xE7-v\r\n ");
+    const std::u16string enAlphabet = u"ab \"\u00A0\U0001F600\u0D15\u0D4D\u200D\r\n";
+    for (int trial = 0; trial < 40; ++trial) {
+        RichText doc;
+        for (int run = 0; run < 8; ++run) {
+            const bool ml = random() % 3 != 0;
+            const std::u16string& alphabet = ml ? mlAlphabet : enAlphabet;
+            std::u16string text;
+            for (int i = int(random() % 40); i > 0; --i) text += alphabet[random() % alphabet.size()];
+            doc.append(text, ml ? kMl : kEn);
+        }
+        const std::u16string whole = convert(doc, trial % 2 == 1);
+        for (const std::size_t window : {1, 2, 3, 5, 64}) {
+            SilentProgress progress;
+            std::u16string joined;
+            std::size_t pieces = 0;
+            ASSERT_TRUE(convertMlToUnicodeInPieces(doc, 0, 0, {trial % 2 == 1}, progress, window,
+                                                   [&](std::u16string&& piece) {
+                                                       joined += piece;
+                                                       ++pieces;
+                                                   }));
+            EXPECT_EQ(hex(joined), hex(whole)) << "trial " << trial << ", window " << window;
+            if (window == 1) {
+                EXPECT_GT(pieces, 2u);
+            }
+            EXPECT_FALSE(progress.busy());
+        }
+    }
+}
+
 TEST(FixUnicodeText, RunsTheListInOrder) {
     struct Case {
         std::u16string_view in;

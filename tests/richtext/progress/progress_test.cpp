@@ -41,7 +41,8 @@ TEST(ProgressTest, CancelBelongsToTheRunningOperationOnly)
     progress.requestCancel();
     EXPECT_TRUE(progress.cancelled());
     progress.finish(u"");
-    EXPECT_FALSE(progress.cancelled()) << "leaving the busy state clears the flag";
+    EXPECT_TRUE(progress.cancelled()) << "a request that arrived during the work outlives finish()";
+    progress.requestCancel();
 
     progress.begin(u"second");
     EXPECT_FALSE(progress.cancelled());
@@ -64,7 +65,7 @@ TEST(ProgressTest, ScopeFinishesOnEveryPath)
         EXPECT_EQ(progress.finishes, 1);
         EXPECT_EQ(progress.message, u"") << "an early return finishes with the message set so far";
         EXPECT_FALSE(progress.busy());
-        EXPECT_FALSE(progress.cancelled());
+        EXPECT_TRUE(progress.cancelled()) << "the caller still sees why the walk stopped";
     }
     {
         SilentProgress progress;

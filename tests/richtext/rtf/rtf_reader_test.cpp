@@ -225,13 +225,55 @@ TEST(RtfReader, MalformedInputReadsWhatItCan) {
         {"\\* at the top level does not hide the document", R"({\rtf1\*\pict a})", Doc().text(u"a", fb)},
         {"nesting within the limit keeps its text", "{\\rtf1 a" + shallow + "b" + shallowClose + "c}",
          Doc().text(u"abc", fb)},
-        {"nesting past the limit is skipped", "{\\rtf1 a" + deep + "b" + deepClose + "c}", Doc().text(u"ac", fb)},
-        {"deep nesting never closed", "{\\rtf1 a" + deep + "b", Doc().text(u"a", fb)},
+        {"nesting past the limit keeps its text", "{\\rtf1 a" + deep + "b" + deepClose + "c}", Doc().text(u"abc", fb)},
+        {"deep nesting never closed keeps its text", "{\\rtf1 a" + deep + "b", Doc().text(u"ab", fb)},
         {"a very long control word", "{\\rtf1 a\\" + std::string(1000000, 'x') + " b}", Doc().text(u"ab", fb)},
         {"not RTF at all", "plain text", Doc()},
         {"empty", "", Doc()},
         {"NUL bytes in the source", std::string("{\\rtf1 a\0b\0}", 12), Doc().text(u"ab", fb)},
     });
+}
+
+// Past the tracked depth, groups are flattened: every letter below is kept,
+// formatting set inside a flattened group ends with it, and a destination
+// skipped inside one stays skipped down to its own closing brace.
+TEST(RtfReader, FlattensNestingPastTheTrackedDepth) {
+    const CharFormat fb = fmt(u"Fallback Sans");
+    CharFormat bold = fb;
+    bold.bold = true;
+    const auto open = [](int n) { return std::string(std::size_t(n), '{'); };
+    const auto close = [](int n) { return std::string(std::size_t(n), '}'); };
+    struct Case {
+        const char* name;
+        std::string rtf;
+        RichText expected;
+    };
+    const Case cases[] = {
+        {"text at every level, down and back up",
+         "{\\rtf1 a" + open(600) + "b" + open(100) + "c" + close(100) + "d" + close(600) + "e}",
+         Doc().text(u"abcde", fb)},
+        {"formatting of the deepest tracked level holds below it",
+         "{\\rtf1 a" + open(510) + "\\b b" + open(50) + "c" + close(50) + "d" + close(510) + "e}",
+         Doc().text(u"a", fb).text(u"bcd", bold).text(u"e", fb)},
+        {"formatting set in a flattened group ends with it",
+         "{\\rtf1 " + open(700) + "{\\b x}y" + close(700) + "}", Doc().text(u"x", bold).text(u"y", fb)},
+        {"a skipped destination past the limit stays skipped inside",
+         "{\\rtf1 " + open(700) + "{\\*\\gen hidden{more}still}shown" + close(700) + "}",
+         Doc().text(u"shown", fb)},
+        {"a hidden group past the limit", "{\\rtf1 " + open(600) + "{\\v gone}kept" + close(600) + "}",
+         Doc().text(u"kept", fb)},
+        {"a hundred thousand levels, never closed", "{\\rtf1 top" + open(100000) + "bottom",
+         Doc().text(u"topbottom", fb)},
+    };
+    for (const Case& c : cases) {
+        RtfReadReport report;
+        const RichText read = readRtf(c.rtf, fb, &report);
+        EXPECT_EQ(describe(read), describe(c.expected)) << c.name;
+        EXPECT_TRUE(report.flattened) << c.name;
+    }
+    RtfReadReport shallow;
+    readRtf("{\\rtf1 " + open(500) + "x" + close(500) + "}", fb, &shallow);
+    EXPECT_FALSE(shallow.flattened) << "nesting within the tracked depth is not reported";
 }
 
 TEST(RtfReader, ReportsADocumentWhoseEndIsMissing) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "cli/options.h"
+#include "cli/read_input.h"
 #include "cli/terminal_progress.h"
 #include "hyphenation/hyphenation_passes.h"
 #include "text/utf8.h"
@@ -39,27 +40,6 @@ std::u16string fontName(const std::string& text, const char* option) {
     std::optional<std::u16string> name = decodeUtf8(text);
     if (!name || name->empty()) throw UsageError(std::string(option) + " needs a font name");
     return *name;
-}
-
-std::string readInput(const std::vector<std::string>& positionals, const TerminalProgress& progress) {
-    std::string bytes;
-    if (positionals.empty() || positionals[0] == "-") {
-        char buffer[1 << 16];
-        for (;;) {
-            const std::size_t n = std::fread(buffer, 1, sizeof buffer, stdin);
-            bytes.append(buffer, n);
-            if (n == sizeof buffer) continue;
-            if (std::feof(stdin)) break;
-            // A Ctrl+C ends a read that waits for input (EINTR).
-            progress.check();
-            if (errno != EINTR) throw InputError("cannot read standard input");
-            std::clearerr(stdin);
-        }
-        return bytes;
-    }
-    const FileResult read = readWholeFile(positionals[0], bytes);
-    if (!read.ok) throw InputError(read.error);
-    return bytes;
 }
 
 // Standard output is written as it is: stopped at the next chunk by Ctrl+C.

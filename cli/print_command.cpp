@@ -12,6 +12,7 @@
 #include "app/settings/settings_catalogue.h"
 #include "cli/formats.h"
 #include "cli/options.h"
+#include "cli/read_input.h"
 #include "cli/terminal_progress.h"
 #include "print/print_document.h"
 #include "richtext/document_file.h"
@@ -24,20 +25,6 @@ struct Refusal {
     const char* message;
     int status;
 };
-
-std::string readInput(const std::vector<std::string>& positionals) {
-    std::string bytes;
-    if (positionals.empty() || positionals[0] == "-") {
-        char buffer[1 << 16];
-        std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) bytes.append(buffer, n);
-        if (std::ferror(stdin)) throw InputError("cannot read standard input");
-        return bytes;
-    }
-    const FileResult read = readWholeFile(positionals[0], bytes);
-    if (!read.ok) throw InputError(read.error);
-    return bytes;
-}
 
 bool onOff(const Options& options, const char* name, bool fallback) {
     const std::optional<std::string> value = options.value(name);
@@ -115,7 +102,7 @@ int print(const std::vector<std::string>& args) {
     job.time = QDateTime::currentDateTime();
 
     TerminalProgress progress;
-    const RichText document = from->read(readInput(in), defaultConvertOptions(), progress);
+    const RichText document = from->read(readInput(in, progress), defaultConvertOptions(), progress);
     const print::PrintResult result = print::printToPdf(document, QString::fromStdString(*pdf), job, progress);
     switch (result.status) {
         case print::PrintResult::Status::Printed: return 0;

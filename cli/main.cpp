@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/convert_command.h"
+#include "cli/dict_command.h"
 #include "cli/formats.h"
 #include "cli/options.h"
 #include "cli/terminal_progress.h"
@@ -18,6 +19,8 @@ const char* const kUsage =
     "                          [--ml-font NAME] [--ml-size POINTS] [--en-font NAME] [--en-size POINTS]\n"
     "                          [--atomic-chillu] [--unicode-font NAME] [--rehyphenate] [--remove-hyphens]\n"
     "       pexira-cli type --layout LAYOUT [--hyphenation on|off] [--raw | --rtf] [--] KEYS\n"
+    "       pexira-cli dict [--db FILE] [--to mltt|unicode] [--] WORD\n"
+    "       pexira-cli dict import [--db FILE] LIST.tsv\n"
     "Reads IN (or standard input) and writes OUT (or standard output) only when the conversion succeeds.\n";
 
 int listFormats(const std::vector<std::string>& args) {
@@ -45,6 +48,7 @@ int main(int argc, char** argv) {
         if (command == "formats") return listFormats(rest);
         if (command == "convert") return pexira::cli::runConvert(rest, pexira::cli::defaultConvertOptions());
         if (command == "type") return pexira::cli::runType(rest, pexira::cli::defaultConvertOptions());
+        if (command == "dict") return pexira::cli::runDict(rest);
         throw pexira::cli::UsageError("unknown command \"" + command + "\"");
     } catch (const pexira::cli::UsageError& e) {
         std::fprintf(stderr, "pexira-cli: %s\n%s", e.what(), kUsage);

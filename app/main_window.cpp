@@ -17,6 +17,7 @@
 
 #include "app/caps_lock_light.h"
 #include "app/dialogs.h"
+#include "app/dictionary/dictionary_commands.h"
 #include "app/documents/document_commands.h"
 #include "app/editor_widget.h"
 #include "app/hyphenation/auto_hyphen.h"
@@ -136,6 +137,7 @@ MainWindow::MainWindow(SettingsStore& settings, std::unique_ptr<Dialogs> dialogs
     bindWindowCommands();
     bindDocumentCommands();
     bindHyphenationCommands();
+    bindDictionaryCommands(*this);
 
     connect(status_->caps, &ClickableLabel::doubleClicked, this,
             [this] { applyModeFont(status_->caps->text() == QLatin1String("MAL")); });

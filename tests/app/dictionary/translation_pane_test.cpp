@@ -16,6 +16,7 @@
 
 #include "app/dictionary/dictionary_commands.h"
 #include "app/dictionary/dictionary_dialog.h"
+#include "app/editor_widget.h"
 #include "app/main_window.h"
 #include "app/settings/memory_settings_store.h"
 #include "tests/app/scripted_dialogs.h"
@@ -35,13 +36,17 @@ protected:
         window = std::make_unique<MainWindow>(settings, std::move(d));
         window->load();
         window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->editorWidget().setFocus();
         commands = window->findChild<DictionaryCommands*>();
         ASSERT_NE(commands, nullptr);
         commands->setDatabasePath(path);
         pane = window->findChild<QTextEdit*>(QStringLiteral("RTB_English"));
         frame = window->findChild<QGroupBox*>();
     }
-    void press(Qt::Key key) { QTest::keyClick(window.get(), key); }
+    // A key as the keyboard sends it: to the widget with the focus.
+    void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
 
     // Double-clicks the pane's text at `position` and returns the meanings
     // the dictionary showed, or nothing when no dictionary opened.

@@ -50,13 +50,18 @@ DictionaryDatabase::DictionaryDatabase(const QString& path) : path_(path), conne
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!db.open()) return;
     english_ = prepared(db, QStringLiteral("select * from english where upper(eword) like ?"));
+    // The same rows for a word without wildcards: both sides have their ASCII
+    // letters upper-cased, so LIKE's ASCII-only folding leaves equality, which
+    // the index on upper(eword) answers without reading every word.
+    englishExact_ = prepared(db, QStringLiteral("select * from english where upper(eword) = ?"));
     links_ = prepared(db, QStringLiteral("select * from engmal where eid = ?"));
     meanings_ = prepared(db, QStringLiteral("select * from malayalam where mid = ?"));
-    open_ = english_ && links_ && meanings_;
+    open_ = english_ && englishExact_ && links_ && meanings_;
 }
 
 DictionaryDatabase::~DictionaryDatabase() {
     english_.reset();
+    englishExact_.reset();
     links_.reset();
     meanings_.reset();
     {
@@ -69,12 +74,15 @@ DictionaryDatabase::~DictionaryDatabase() {
 std::optional<LookResult> DictionaryDatabase::look(const QString& word) {
     if (!open_) return std::nullopt;
     LookResult result;
-    english_->bindValue(0, lookKey(word));
-    if (!english_->exec()) return std::nullopt;
+    const QString key = lookKey(word);
+    const bool wildcards = key.contains(u'%') || key.contains(u'_');
+    QSqlQuery& english = wildcards ? *english_ : *englishExact_;
+    english.bindValue(0, key);
+    if (!english.exec()) return std::nullopt;
     // Walk the entries first: the link and meaning queries run per entry.
     std::vector<QString> entryIds;
-    while (english_->next()) entryIds.push_back(english_->value(0).toString());
-    english_->finish();
+    while (english.next()) entryIds.push_back(english.value(0).toString());
+    english.finish();
     for (const QString& eid : entryIds) {
         ++result.entries;
         links_->bindValue(0, eid);

@@ -54,6 +54,7 @@ private:
     QString connection_;
     bool open_ = false;
     std::optional<QSqlQuery> english_;
+    std::optional<QSqlQuery> englishExact_;
     std::optional<QSqlQuery> links_;
     std::optional<QSqlQuery> meanings_;
 };

@@ -16,29 +16,27 @@ bool isLatinOrDigit(char32_t c) {
     return QChar::isDigit(c) || (QChar::isLetter(c) && QChar::script(c) == QChar::Script_Latin);
 }
 
-bool holdsLatinOrDigit(std::u16string_view text) {
+std::optional<MeaningProblem> characterProblem(std::u16string_view text) {
     const QString s = QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
     for (const char32_t c : s.toUcs4()) {
-        if (isLatinOrDigit(c)) return true;
+        if (isLatinOrDigit(c)) return MeaningProblem::LatinOrDigit;
+        if (QChar::category(c) == QChar::Other_Control) return MeaningProblem::ControlCharacter;
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace
 
 MeaningGlyphs meaningGlyphs(std::u16string_view unicode) {
     MeaningGlyphs result;
-    if (holdsLatinOrDigit(unicode)) {
-        result.problem = MeaningProblem::LatinOrDigit;
-        return result;
-    }
+    if ((result.problem = characterProblem(unicode))) return result;
     SilentProgress progress;
     MlText glyphs = convertUnicodeToMl(unicode, UnicodeToMlOptions{}, progress).text.text();
     // The conversion starts its text with a line break.
     if (glyphs.starts_with(u"\r\n")) glyphs.erase(0, 2);
     std::size_t replaced = 0;
     const std::string bytes = bytesOfText(glyphs, &replaced);
-    if (replaced > 0 || bytes.find('?') != std::string::npos) {
+    if (bytes.empty() || replaced > 0 || bytes.find('?') != std::string::npos) {
         result.problem = MeaningProblem::NoGlyph;
         return result;
     }

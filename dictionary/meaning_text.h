@@ -11,7 +11,7 @@
 namespace pexira {
 
 // Why a Unicode meaning cannot be stored, or nothing.
-enum class MeaningProblem { LatinOrDigit, NoGlyph };
+enum class MeaningProblem { LatinOrDigit, NoGlyph, ControlCharacter };
 
 struct MeaningGlyphs {
     MlText glyphs;
@@ -20,7 +20,8 @@ struct MeaningGlyphs {
 
 // The ML-TT glyphs of a Unicode meaning, the same the Unicode → ML-TT
 // conversion of the command line gives. A meaning holding a Latin letter or a
-// digit, or a character that has no glyph code (written "?"), is refused.
+// digit, a control character, or a character that has no glyph code (written
+// "?"), is refused, and so is one that gives no glyphs at all.
 MeaningGlyphs meaningGlyphs(std::u16string_view unicode);
 
 // A stored meaning read back as Unicode (conjoining chillu spelling).

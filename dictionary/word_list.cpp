@@ -22,6 +22,15 @@ std::vector<std::u16string_view> fields(std::u16string_view line) {
     }
 }
 
+const char* problemText(MeaningProblem problem) {
+    switch (problem) {
+        case MeaningProblem::LatinOrDigit: return "holds a Latin letter or a digit";
+        case MeaningProblem::ControlCharacter: return "holds a control character";
+        case MeaningProblem::NoGlyph: break;
+    }
+    return "holds a character without an ML-TT glyph";
+}
+
 bool isBlank(std::u16string_view line) { return line.find_first_not_of(u" \t") == std::u16string_view::npos; }
 
 // The entry of one line, or why there is none.
@@ -34,9 +43,7 @@ std::variant<WordListEntry, std::string> entryOf(std::u16string_view line) {
         if (parts[i].empty()) continue;
         MeaningGlyphs m = meaningGlyphs(parts[i]);
         if (m.problem) {
-            const std::string quoted = "meaning \"" + encodeUtf8(parts[i]) + "\" ";
-            return quoted + (*m.problem == MeaningProblem::LatinOrDigit ? "holds a Latin letter or a digit"
-                                                                         : "holds a character without an ML-TT glyph");
+            return "meaning \"" + encodeUtf8(parts[i]) + "\" " + problemText(*m.problem);
         }
         entry.meanings.push_back(std::move(m.glyphs));
     }

@@ -68,6 +68,8 @@ TEST(WordList, ABadLineIsNamedWithItsReason) {
         {"Malayalam digit", "two\t\u0D68\n", 1, "meaning \"\u0D68\" holds a Latin letter or a digit"},
         {"no glyph code", "snow\tമഞ്ഞ് ☃\n", 1, "meaning \"മഞ്ഞ് ☃\" holds a character without an ML-TT glyph"},
         {"question mark", "what\tഎന്ത്?\n", 1, "meaning \"എന്ത്?\" holds a character without an ML-TT glyph"},
+        {"NUL", std::string("run\t\0\n", 6), 1, std::string("meaning \"\0\" holds a control character", 37)},
+        {"control character", "run\tഓടുക\x1B\n", 1, "meaning \"ഓടുക\x1B\" holds a control character"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

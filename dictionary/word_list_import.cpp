@@ -109,7 +109,7 @@ ImportCounts addEntries(const QSqlDatabase& db, const std::vector<WordListEntry>
             if (newMeaning) {
                 stored->second = QString::number(++s.lastMeaning);
                 addMeaning.bindValue(0, stored->second);
-                addMeaning.bindValue(1, QString::fromStdU16String(meaning));
+                addMeaning.bindValue(1, QString(reinterpret_cast<const QChar*>(meaning.data()), qsizetype(meaning.size())));
                 run(addMeaning, QStringLiteral("cannot add a meaning"));
             }
             addLink.bindValue(0, eid);

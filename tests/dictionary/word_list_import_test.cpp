@@ -49,6 +49,15 @@ TEST(WordList, ReadsLinesFieldsAndComments) {
     ASSERT_EQ(entries[1].meanings.size(), 1u);
 }
 
+TEST(WordList, OnlyTheFilesOwnByteOrderMarkIsDropped) {
+    auto parsed = parseWordList("\xEF\xBB\xBFwater\tജലം\n\xEF\xBB\xBF\tജലം\n");
+    ASSERT_TRUE(std::holds_alternative<std::vector<WordListEntry>>(parsed));
+    const auto& entries = std::get<std::vector<WordListEntry>>(parsed);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].word, QStringLiteral("water"));
+    EXPECT_EQ(entries[1].word, QString(QChar(0xFEFF)));
+}
+
 TEST(WordList, ABadLineIsNamedWithItsReason) {
     struct Case {
         const char* what;

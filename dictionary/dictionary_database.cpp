@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QVariant>
 #include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlQuery>
 
 #include <atomic>
 
@@ -30,6 +31,14 @@ MlText textOf(const QVariant& value) {
 
 }  // namespace
 
+// The statements Look runs, prepared once.
+struct DictionaryDatabase::Queries {
+    QSqlQuery english;       // upper(eword) like ?
+    QSqlQuery englishExact;  // upper(eword) = ?
+    QSqlQuery links;
+    QSqlQuery meanings;
+};
+
 QString lookKey(const QString& word) {
     QString key = word;
     for (QChar& c : key) {
@@ -49,21 +58,21 @@ DictionaryDatabase::DictionaryDatabase(const QString& path) : path_(path), conne
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!db.open()) return;
-    english_ = prepared(db, QStringLiteral("select * from english where upper(eword) like ?"));
+    auto english = prepared(db, QStringLiteral("select * from english where upper(eword) like ?"));
     // The same rows for a word without wildcards: both sides have their ASCII
     // letters upper-cased, so LIKE's ASCII-only folding leaves equality, which
     // the index on upper(eword) answers without reading every word.
-    englishExact_ = prepared(db, QStringLiteral("select * from english where upper(eword) = ?"));
-    links_ = prepared(db, QStringLiteral("select * from engmal where eid = ?"));
-    meanings_ = prepared(db, QStringLiteral("select * from malayalam where mid = ?"));
-    open_ = english_ && englishExact_ && links_ && meanings_;
+    auto englishExact = prepared(db, QStringLiteral("select * from english where upper(eword) = ?"));
+    auto links = prepared(db, QStringLiteral("select * from engmal where eid = ?"));
+    auto meanings = prepared(db, QStringLiteral("select * from malayalam where mid = ?"));
+    if (english && englishExact && links && meanings) {
+        queries_ = std::make_unique<Queries>(
+            Queries{std::move(*english), std::move(*englishExact), std::move(*links), std::move(*meanings)});
+    }
 }
 
 DictionaryDatabase::~DictionaryDatabase() {
-    english_.reset();
-    englishExact_.reset();
-    links_.reset();
-    meanings_.reset();
+    queries_.reset();
     {
         QSqlDatabase db = QSqlDatabase::database(connection_, false);
         db.close();
@@ -72,11 +81,11 @@ DictionaryDatabase::~DictionaryDatabase() {
 }
 
 std::optional<LookResult> DictionaryDatabase::look(const QString& word) {
-    if (!open_) return std::nullopt;
+    if (!queries_) return std::nullopt;
     LookResult result;
     const QString key = lookKey(word);
     const bool wildcards = key.contains(u'%') || key.contains(u'_');
-    QSqlQuery& english = wildcards ? *english_ : *englishExact_;
+    QSqlQuery& english = wildcards ? queries_->english : queries_->englishExact;
     english.bindValue(0, key);
     if (!english.exec()) return std::nullopt;
     // Walk the entries first: the link and meaning queries run per entry.
@@ -85,16 +94,16 @@ std::optional<LookResult> DictionaryDatabase::look(const QString& word) {
     english.finish();
     for (const QString& eid : entryIds) {
         ++result.entries;
-        links_->bindValue(0, eid);
-        if (!links_->exec()) return std::nullopt;
+        queries_->links.bindValue(0, eid);
+        if (!queries_->links.exec()) return std::nullopt;
         std::vector<QString> meaningIds;
-        while (links_->next()) meaningIds.push_back(links_->value(1).toString());
-        links_->finish();
+        while (queries_->links.next()) meaningIds.push_back(queries_->links.value(1).toString());
+        queries_->links.finish();
         for (const QString& mid : meaningIds) {
-            meanings_->bindValue(0, mid);
-            if (!meanings_->exec()) return std::nullopt;
-            while (meanings_->next()) result.meanings.push_back(textOf(meanings_->value(1)));
-            meanings_->finish();
+            queries_->meanings.bindValue(0, mid);
+            if (!queries_->meanings.exec()) return std::nullopt;
+            while (queries_->meanings.next()) result.meanings.push_back(textOf(queries_->meanings.value(1)));
+            queries_->meanings.finish();
         }
     }
     return result;

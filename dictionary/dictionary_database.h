@@ -9,8 +9,8 @@
 #pragma once
 
 #include <QString>
-#include <QtSql/QSqlQuery>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -39,7 +39,7 @@ public:
     DictionaryDatabase& operator=(const DictionaryDatabase&) = delete;
 
     // Whether the file opened and holds the three tables.
-    bool isOpen() const { return open_; }
+    bool isOpen() const { return queries_ != nullptr; }
     const QString& path() const { return path_; }
 
     // Looks `word` up: the entries whose upper-cased English word is LIKE
@@ -50,13 +50,11 @@ public:
     std::optional<LookResult> look(const QString& word);
 
 private:
+    struct Queries;
+
     QString path_;
     QString connection_;
-    bool open_ = false;
-    std::optional<QSqlQuery> english_;
-    std::optional<QSqlQuery> englishExact_;
-    std::optional<QSqlQuery> links_;
-    std::optional<QSqlQuery> meanings_;
+    std::unique_ptr<Queries> queries_;  // null unless the file opened
 };
 
 }  // namespace pexira

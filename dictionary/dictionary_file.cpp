@@ -10,8 +10,8 @@ QString dictionaryFile() {
     const QDir program(QCoreApplication::applicationDirPath());
     const QString own = program.filePath(QLatin1String(kDictionaryFileName));
     if (QFileInfo::exists(own)) return own;
-    const QString shared = QDir::cleanPath(program.filePath(QLatin1String("../share/pexira/") +
-                                                            QLatin1String(kDictionaryFileName)));
+    const QString shared =
+        QDir::cleanPath(program.filePath(QLatin1String("../share/pexira/") + QLatin1String(kDictionaryFileName)));
     if (QFileInfo::exists(shared)) return shared;
     return own;
 }

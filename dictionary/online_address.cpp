@@ -11,9 +11,7 @@ bool isWebAddress(const QString& address) {
     return url.isValid() && !url.host().isEmpty();
 }
 
-QString percentEncodedWord(const QString& word) {
-    return QString::fromLatin1(word.toUtf8().toPercentEncoding());
-}
+QString percentEncodedWord(const QString& word) { return QString::fromLatin1(word.toUtf8().toPercentEncoding()); }
 
 std::optional<QUrl> lookupUrl(const QString& address, const QString& word) {
     if (!isWebAddress(address)) return std::nullopt;

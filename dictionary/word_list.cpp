@@ -24,9 +24,12 @@ std::vector<std::u16string_view> fields(std::u16string_view line) {
 
 const char* problemText(MeaningProblem problem) {
     switch (problem) {
-        case MeaningProblem::LatinOrDigit: return "holds a Latin letter or a digit";
-        case MeaningProblem::ControlCharacter: return "holds a control character";
-        case MeaningProblem::NoGlyph: break;
+        case MeaningProblem::LatinOrDigit:
+            return "holds a Latin letter or a digit";
+        case MeaningProblem::ControlCharacter:
+            return "holds a control character";
+        case MeaningProblem::NoGlyph:
+            break;
     }
     return "holds a character without an ML-TT glyph";
 }

@@ -38,7 +38,8 @@ void run(QSqlQuery& query, const QString& what) {
 QSqlQuery prepare(const QSqlDatabase& db, const char* sql) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.prepare(QString::fromLatin1(sql))) fail(QStringLiteral("cannot prepare \"%1\"").arg(QLatin1String(sql)), query.lastError());
+    if (!query.prepare(QString::fromLatin1(sql)))
+        fail(QStringLiteral("cannot prepare \"%1\"").arg(QLatin1String(sql)), query.lastError());
     return query;
 }
 
@@ -50,9 +51,9 @@ qlonglong largestId(const QSqlDatabase& db, const char* sql) {
 
 // What the file holds, as far as adding words needs it.
 struct Stored {
-    std::map<QString, QString> entryOfKey;                 // lookKey(eword) → first eid
-    std::map<MlText, QString> meaningId;                   // meaning text → first mid
-    std::map<QString, std::set<MlText>> meaningsOfEntry;   // eid → meaning texts it links
+    std::map<QString, QString> entryOfKey;                // lookKey(eword) → first eid
+    std::map<MlText, QString> meaningId;                  // meaning text → first mid
+    std::map<QString, std::set<MlText>> meaningsOfEntry;  // eid → meaning texts it links
     qlonglong lastEntry = 0;
     qlonglong lastMeaning = 0;
 };
@@ -109,7 +110,8 @@ ImportCounts addEntries(const QSqlDatabase& db, const std::vector<WordListEntry>
             if (newMeaning) {
                 stored->second = QString::number(++s.lastMeaning);
                 addMeaning.bindValue(0, stored->second);
-                addMeaning.bindValue(1, QString(reinterpret_cast<const QChar*>(meaning.data()), qsizetype(meaning.size())));
+                addMeaning.bindValue(
+                    1, QString(reinterpret_cast<const QChar*>(meaning.data()), qsizetype(meaning.size())));
                 run(addMeaning, QStringLiteral("cannot add a meaning"));
             }
             addLink.bindValue(0, eid);

@@ -21,8 +21,8 @@ class DictionaryDialog : public QDialog {
 public:
     // Opens `databasePath` read-only; a file that cannot be opened is
     // reported once, and every word is then not found.
-    DictionaryDialog(const QString& databasePath, Dialogs& dialogs, const OnlineDictionaries& online,
-                     bool alwaysOnTop, QWidget* parent = nullptr);
+    DictionaryDialog(const QString& databasePath, Dialogs& dialogs, const OnlineDictionaries& online, bool alwaysOnTop,
+                     QWidget* parent = nullptr);
     ~DictionaryDialog() override;
 
     // A word handed over by the translation pane: longer than 1 character,

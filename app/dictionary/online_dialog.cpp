@@ -88,8 +88,8 @@ void OnlineDialog::setAddresses(QStringList list) {
 }
 
 void OnlineDialog::add() {
-    const std::optional<QString> answer =
-        dialogs_.inputText(QStringLiteral("Add Online Dictionary"), QStringLiteral("Enter Online Dictionary Web Address?"));
+    const std::optional<QString> answer = dialogs_.inputText(QStringLiteral("Add Online Dictionary"),
+                                                             QStringLiteral("Enter Online Dictionary Web Address?"));
     // Only web addresses are kept; anything else is dropped without a word.
     if (!answer || !isWebAddress(*answer)) return;
     setAddresses(addresses() << *answer);

@@ -46,7 +46,8 @@ TEST_F(DictCommand, LooksWordsUp) {
         QByteArray outHex;
         QByteArray err;
     };
-    const QByteArray all = "42 B8 6E C4 0D 0A 48 6D 53 70 49 0D 0A 48 6D AB 77 0D 0A 5C 53 AF 70 49 0D 0A 61 57 6E 0D 0A";
+    const QByteArray all =
+        "42 B8 6E C4 0D 0A 48 6D 53 70 49 0D 0A 48 6D AB 77 0D 0A 5C 53 AF 70 49 0D 0A 61 57 6E 0D 0A";
     const std::vector<Case> cases = {
         {{" Apple "}, 0, "42 B8 6E C4 0D 0A", ""},
         {{"run"}, 0, "48 6D 53 70 49 0D 0A 48 6D AB 77 0D 0A 5C 53 AF 70 49 0D 0A", ""},
@@ -78,9 +79,9 @@ TEST_F(DictCommand, WritesUnicodeOneMeaningALine) {
 
 TEST_F(DictCommand, AnEntryWithoutMeaningsPrintsNothingAndSucceeds) {
     const QString sqlDb = dir.filePath(QStringLiteral("sql.db"));
-    testing::runSql(sqlDb, {"create table english (eid text, eword text)", "create table engmal (eid text, mid text)",
-                            "create table malayalam (mid text, meaning text)",
-                            "insert into english values ('1', 'orphan')"});
+    testing::runSql(sqlDb,
+                    {"create table english (eid text, eword text)", "create table engmal (eid text, mid text)",
+                     "create table malayalam (mid text, meaning text)", "insert into english values ('1', 'orphan')"});
     const testing::CliRun r = cli({"dict", "--db", sqlDb, "orphan"});
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.out.isEmpty());

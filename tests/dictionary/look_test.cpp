@@ -98,14 +98,17 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(QStringLiteral("engmal.db"));
-        testing::runSql(path, {
-            "create table english (eid text, eword text)",
-            "create table engmal (eid text, mid text)",
-            "create table malayalam (mid text, meaning text)",
-            "insert into english values ('1', 'bank'), ('2', 'BANK '), ('3', 'Bank'), ('4', 'orphan'), ('5', 'café')",
-            "insert into engmal values ('1', '10'), ('3', '11'), ('1', '12'), ('5', '13')",
-            "insert into malayalam values ('10', 'one'), ('11', 'three'), ('12', 'two'), ('13', '\u00A1\u00FE')",
-        });
+        testing::runSql(
+            path,
+            {
+                "create table english (eid text, eword text)",
+                "create table engmal (eid text, mid text)",
+                "create table malayalam (mid text, meaning text)",
+                "insert into english values ('1', 'bank'), ('2', 'BANK '), ('3', 'Bank'), ('4', 'orphan'), ('5', "
+                "'café')",
+                "insert into engmal values ('1', '10'), ('3', '11'), ('1', '12'), ('5', '13')",
+                "insert into malayalam values ('10', 'one'), ('11', 'three'), ('12', 'two'), ('13', '\u00A1\u00FE')",
+            });
     }
     QTemporaryDir dir;
     QString path;

@@ -13,14 +13,10 @@ namespace {
 
 TEST(OnlineAddress, TheWordIsPercentEncodedAsUtf8) {
     const std::vector<std::pair<QString, QString>> cases = {
-        {"water", "water"},
-        {"ice cream", "ice%20cream"},
-        {"a&b=c#d", "a%26b%3Dc%23d"},
-        {"café", "caf%C3%A9"},
-        {"A-z.0_9~", "A-z.0_9~"},
-        {"50%/x?y+z", "50%25%2Fx%3Fy%2Bz"},
-        {"o'clock", "o%27clock"},
-        {"ജലം", "%E0%B4%9C%E0%B4%B2%E0%B4%82"},
+        {"water", "water"},           {"ice cream", "ice%20cream"},
+        {"a&b=c#d", "a%26b%3Dc%23d"}, {"café", "caf%C3%A9"},
+        {"A-z.0_9~", "A-z.0_9~"},     {"50%/x?y+z", "50%25%2Fx%3Fy%2Bz"},
+        {"o'clock", "o%27clock"},     {"ജലം", "%E0%B4%9C%E0%B4%B2%E0%B4%82"},
     };
     for (const auto& [word, encoded] : cases) {
         EXPECT_EQ(percentEncodedWord(word), encoded) << word.toStdString();

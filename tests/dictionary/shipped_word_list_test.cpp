@@ -107,7 +107,8 @@ TEST(ShippedWordList, TheSpellingDictionaryKnowsNineInTenWords) {
     std::unordered_set<std::string> known;
     std::ifstream in(dic);
     std::string line;
-    while (std::getline(in, line)) known.insert(encodeUtf8(fold(decodeUtf8(line.substr(0, line.find('/'))).value_or(u""))));
+    while (std::getline(in, line))
+        known.insert(encodeUtf8(fold(decodeUtf8(line.substr(0, line.find('/'))).value_or(u""))));
 
     std::set<std::string> words;
     for (const std::u16string& field : meaningFields(readAll(PEXIRA_WORD_LIST))) {

@@ -141,13 +141,13 @@ TEST_F(Import, ImportingAListTwiceChangesNothing) {
 
 TEST_F(Import, IdentifiersFollowTheLargestStoredOne) {
     testing::runSql(path, {
-        "create table english (eid text, eword text)",
-        "create table engmal (eid text, mid text)",
-        "create table malayalam (mid text, meaning text)",
-        "insert into english values ('9', 'water')",
-        "insert into engmal values ('9', '41')",
-        "insert into malayalam values ('41', 'shw')",
-    });
+                              "create table english (eid text, eword text)",
+                              "create table engmal (eid text, mid text)",
+                              "create table malayalam (mid text, meaning text)",
+                              "insert into english values ('9', 'water')",
+                              "insert into engmal values ('9', '41')",
+                              "insert into malayalam values ('41', 'shw')",
+                          });
     testing::importList(path, "fire\tതീ\nwater\tജലം\n");
     DictionaryDatabase db(path);
     EXPECT_EQ(db.look(QStringLiteral("water"))->meanings.size(), 2u);

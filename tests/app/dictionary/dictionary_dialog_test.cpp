@@ -33,14 +33,14 @@ QString ml(const char* hexBytes) {
 class DictionaryDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy"}) qunsetenv(name);
+        for (const char* name : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy"})
+            qunsetenv(name);
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(QStringLiteral("engmal.db"));
         testing::importList(path, "apple\tആപ്പിൾ\nrun\tഓടുക\tഓട്ടം\no'clock\tമണി\nRun\tനടത്തുക\tഓടുക\n");
-        testing::runSql(path, {"insert into english values ('90', 'orphan')",
-                               "insert into english values ('91', 'mark')",
-                               "insert into engmal values ('91', '99')",
-                               "insert into malayalam values ('99', 'a\u00ADb')"});
+        testing::runSql(path,
+                        {"insert into english values ('90', 'orphan')", "insert into english values ('91', 'mark')",
+                         "insert into engmal values ('91', '99')", "insert into malayalam values ('99', 'a\u00ADb')"});
         online.setProbeTimeout(std::chrono::milliseconds(2000));
     }
     void probeAt(const QUrl& url) { settings.write(QStringLiteral("ProbeAddress"), url.toString()); }
@@ -102,7 +102,8 @@ TEST_F(DictionaryDialogTest, EnterLooksTheWordUp) {
         {"RUN", {ml("486D537049"), ml("486DAB77"), ml("5C53AF7049")}, false},
         {"o'clock", {ml("61576E")}, false},
         {"orphan", {}, false},
-        {"%", {ml("42B86EC4"), ml("486D537049"), ml("486DAB77"), ml("5C53AF7049"), ml("61576E"), u"a\u00ADb"_qs},
+        {"%",
+         {ml("42B86EC4"), ml("486D537049"), ml("486DAB77"), ml("5C53AF7049"), ml("61576E"), u"a\u00ADb"_qs},
          false},
         {"_pple", {ml("42B86EC4")}, false},
         {"x' OR '1'='1", {}, true},
@@ -134,7 +135,8 @@ TEST_F(DictionaryDialogTest, TheSoftHyphenShowsThroughItsStandIn) {
 
 TEST_F(DictionaryDialogTest, ButtonsNeedMoreThanOneCharacter) {
     auto d = open();
-    for (const auto& [text, enabled] : std::vector<std::pair<QString, bool>>{{"", false}, {"a", false}, {"ab", true}, {" ", false}}) {
+    for (const auto& [text, enabled] :
+         std::vector<std::pair<QString, bool>>{{"", false}, {"a", false}, {"ab", true}, {" ", false}}) {
         type(*d, text);
         EXPECT_EQ(lookButton(*d)->isEnabled(), enabled) << text.toStdString();
         EXPECT_EQ(onlineButton(*d)->isEnabled(), enabled) << text.toStdString();

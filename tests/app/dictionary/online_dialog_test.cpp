@@ -30,7 +30,8 @@ protected:
     static QListWidget* list(QDialog& d) { return d.findChild<QListWidget*>(QStringLiteral("cmbOnline")); }
     QStringList stored() {
         QStringList values;
-        for (int i = 0; i < 5; ++i) values << settings.read(QStringLiteral("Dictionary%1").arg(i), QStringLiteral("<none>"));
+        for (int i = 0; i < 5; ++i)
+            values << settings.read(QStringLiteral("Dictionary%1").arg(i), QStringLiteral("<none>"));
         return values;
     }
 
@@ -59,13 +60,18 @@ TEST_F(OnlineDialogTest, ShowsStoredAddressesSortedOnceEach) {
 TEST_F(OnlineDialogTest, AddKeepsOnlyWebAddresses) {
     settings.write("Dictionary0", "");
     settings.write("Dictionary1", "");
-    dialogs.inputs = {QStringLiteral("http://a.example/w="), QStringLiteral("ftp://b.example/"),
-                      QStringLiteral("file:///x?http://"), QStringLiteral("javascript:alert(1)//http://"),
-                      QStringLiteral("http://"), std::nullopt, QStringLiteral("HTTPS://C.EXAMPLE/")};
+    dialogs.inputs = {QStringLiteral("http://a.example/w="),
+                      QStringLiteral("ftp://b.example/"),
+                      QStringLiteral("file:///x?http://"),
+                      QStringLiteral("javascript:alert(1)//http://"),
+                      QStringLiteral("http://"),
+                      std::nullopt,
+                      QStringLiteral("HTTPS://C.EXAMPLE/")};
     auto d = open();
     for (std::size_t i = 0; i < 7; ++i) QTest::mouseClick(add(*d), Qt::LeftButton);
     EXPECT_EQ(d->addresses(), (QStringList{"http://a.example/w=", "HTTPS://C.EXAMPLE/"}));
-    EXPECT_EQ(dialogs.prompts.first(), QStringLiteral("Add Online Dictionary: Enter Online Dictionary Web Address? []"));
+    EXPECT_EQ(dialogs.prompts.first(),
+              QStringLiteral("Add Online Dictionary: Enter Online Dictionary Web Address? []"));
     EXPECT_EQ(dialogs.prompts.size(), 7);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }

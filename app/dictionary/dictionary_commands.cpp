@@ -27,7 +27,8 @@ DictionaryCommands::DictionaryCommands(MainWindow& window)
       databasePath_(dictionaryFile()) {
     setObjectName(QStringLiteral("dictionaryCommands"));
     pane_->setAcceptRichText(false);
-    pane_->viewport()->installEventFilter(this);
+    paneViewport_ = pane_->viewport();
+    paneViewport_->installEventFilter(this);
 }
 
 DictionaryCommands::~DictionaryCommands() = default;
@@ -55,7 +56,9 @@ void DictionaryCommands::openOnlineDictionaries() {
 void DictionaryCommands::pasteToTranslate() { pane_->setPlainText(QGuiApplication::clipboard()->text()); }
 
 bool DictionaryCommands::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == pane_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    // Compared by address only: the pane may be half destroyed when the window
+    // closes.
+    if (event->type() == QEvent::MouseButtonDblClick && watched == paneViewport_) {
         // The pane selects the word after this event: look at it afterwards.
         QTimer::singleShot(0, this, &DictionaryCommands::lookUpPaneSelection);
     }

@@ -41,6 +41,7 @@ private:
 
     MainWindow& window_;
     QTextEdit* pane_;
+    QObject* paneViewport_ = nullptr;
     std::unique_ptr<OnlineDictionaries> online_;
     QString databasePath_;
     QString handedOver_;

@@ -137,6 +137,22 @@ TEST_F(TranslationPaneTest, DoubleClickOnAWordOpensTheDictionaryOnIt) {
     EXPECT_EQ(again, water);
 }
 
+TEST_F(TranslationPaneTest, TheDictionaryStaysOnTopWithTheWindow) {
+    for (const bool onTop : {false, true}) {
+        if (onTop) window->action("toolsAlwaysOnTop")->trigger();
+        ASSERT_EQ(window->action("toolsAlwaysOnTop")->isChecked(), onTop);
+        std::optional<bool> topmost;
+        QTimer::singleShot(100, [&] {
+            if (auto* d = qobject_cast<DictionaryDialog*>(QApplication::activeModalWidget())) {
+                topmost = d->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+                d->reject();
+            }
+        });
+        window->action("toolsDictionary")->trigger();
+        EXPECT_EQ(topmost, onTop);
+    }
+}
+
 }  // namespace
 }  // namespace pexira
 

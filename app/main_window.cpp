@@ -18,6 +18,7 @@
 
 #include "app/caps_lock_light.h"
 #include "app/dialogs.h"
+#include "app/dictionary/dictionary_commands.h"
 #include "app/documents/document_commands.h"
 #include "app/editor_widget.h"
 #include "app/export/export_menu.h"
@@ -146,6 +147,7 @@ MainWindow::MainWindow(SettingsStore& settings, std::unique_ptr<Dialogs> dialogs
     bindExportCommands(*this);
     bindPasteFromCommands(*this);
     bindToolsCommands(*this);
+    bindDictionaryCommands(*this);
 
     connect(status_->caps, &ClickableLabel::doubleClicked, this,
             [this] { applyModeFont(status_->caps->text() == QLatin1String("MAL")); });

@@ -148,6 +148,23 @@ std::vector<OptionText> printOptions() {
     };
 }
 
+std::string dictDescription() {
+    return "Looks WORD up in the English-Malayalam dictionary as the Dictionary window does (ASCII letters in "
+           "any case, spaces at both ends ignored, \"%\" and \"_\" as wildcards) and prints each meaning on a "
+           "line: its ML-TT bytes ending CR LF, or with --to unicode its Unicode in UTF-8 ending LF. Exit status "
+           "3 and \"Word not found!\" when no English word matches. \"pexira-cli dict import [--db FILE] "
+           "LIST.tsv\" adds a word list (lines of an English word and its meanings in Unicode, separated by "
+           "tabs) to FILE, creating it when missing. FILE is engmal.db in the program's folder unless --db "
+           "names another.";
+}
+
+std::vector<OptionText> dictOptions() {
+    return {
+        {"--db FILE", "the dictionary file (default engmal.db in the program's folder)"},
+        {"--to mltt|unicode", "print the meanings as ML-TT bytes (the default) or as Unicode"},
+    };
+}
+
 const std::vector<CommandText>& commands() {
     static const std::vector<CommandText> table = {
         {"formats", "", "list the formats of convert", formatsDescription, noOptions},
@@ -157,6 +174,8 @@ const std::vector<CommandText>& commands() {
          typeOptions},
         {"print", "--pdf OUT.pdf [OPTION]... [IN]", "print a document into a PDF file", printDescription,
          printOptions},
+        {"dict", "[OPTION]... [--] WORD", "look a word up in the English-Malayalam dictionary", dictDescription,
+         dictOptions},
     };
     return table;
 }
@@ -183,7 +202,8 @@ std::string programHelp() {
     text += "  or:  pexira-cli COMMAND --help\n" +
             wrap("Runs the engines of the Pexira! word processor for Malayalam from scripts: converts documents "
                  "between RTF, ML-TT bytes, UTF-8 text, Unicode and HTML, and types keys through the Malayalam "
-                 "keyboard layouts, and prints documents into PDF files.") +
+                 "keyboard layouts, prints documents into PDF files and looks words up in the English-Malayalam "
+                 "dictionary.") +
             "\nCommands:\n";
     std::vector<OptionText> list;
     for (const CommandText& c : commands()) list.push_back({std::string(c.name), std::string(c.summary)});

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/convert_command.h"
+#include "cli/dict_command.h"
 #include "cli/formats.h"
 #include "cli/help_text.h"
 #include "cli/options.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
         if (command == "convert") return pexira::cli::runConvert(rest, pexira::cli::defaultConvertOptions());
         if (command == "type") return pexira::cli::runType(rest, pexira::cli::defaultConvertOptions());
         if (command == "print") return pexira::cli::runPrint(rest);
+        if (command == "dict") return pexira::cli::runDict(rest);
         throw pexira::cli::UsageError("unknown command \"" + command + "\"");
     } catch (const pexira::cli::UsageError& e) {
         std::fprintf(stderr, "pexira-cli: %s\n%s", e.what(), pexira::cli::usageText().c_str());

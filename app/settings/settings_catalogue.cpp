@@ -26,7 +26,7 @@ constexpr std::array rows{
     keys::Import,           keys::Instance,          keys::Keyboard,         keys::Maximize,
     keys::MbiEFont,         keys::MbiESize,          keys::MbiMFont,         keys::MbiMSize,
     keys::MonoFont,         keys::MonoSize,          keys::OpenHTML,         keys::PrintFont,
-    keys::PrintInfo,        keys::Quote,             keys::UnicodeFont,
+    keys::PrintInfo,        keys::ProbeAddress,     keys::Quote,             keys::UnicodeFont,
 };
 
 QString latin1(std::string_view text)

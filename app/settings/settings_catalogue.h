@@ -91,6 +91,8 @@ inline constexpr Setting MonoSize             {"MonoSize",       Kind::Number, "
 inline constexpr Setting OpenHTML             {"OpenHTML",       Kind::Bool,   "False"};
 inline constexpr Setting PrintFont            {"PrintFont",      Kind::Bool,   "True"};
 inline constexpr Setting PrintInfo            {"PrintInfo",      Kind::Bool,   "True"};
+// The page fetched to tell whether the internet can be reached.
+inline constexpr Setting ProbeAddress         {"ProbeAddress",   Kind::Text,   "https://www.wikipedia.org/"};
 inline constexpr Setting Quote                {"Quote",          Kind::Number, "0"};
 inline constexpr Setting UnicodeFont          {"UnicodeFont",    Kind::Text,   "Meera"};
 // clang-format on

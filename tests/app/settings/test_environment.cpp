@@ -99,6 +99,7 @@ std::vector<ExpectedDefault> expectedDefaults()
         {"OpenHTML", "", "False"},
         {"PrintFont", "", "True"},
         {"PrintInfo", "", "True"},
+        {"ProbeAddress", "", "https://www.wikipedia.org/"},
         {"Quote", "", "0"},
         {"UnicodeFont", "", "Meera"},
     };

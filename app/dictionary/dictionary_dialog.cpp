@@ -1,0 +1,169 @@
+#include "app/dictionary/dictionary_dialog.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include "app/dialogs.h"
+#include "app/dictionary/online_dictionaries.h"
+#include "dictionary/dictionary_database.h"
+
+namespace pexira {
+namespace {
+
+const QString kCaption = QStringLiteral("English-Malayalam Dictionary");
+
+// Qt draws nothing for U+00AD; the display font also holds code 0xAD at this
+// stand-in.
+constexpr char16_t kSoftHyphen = u'\u00AD';
+constexpr char16_t kSoftHyphenStandIn = u'\uF0AD';
+
+QString shown(const MlText& meaning) {
+    QString text = QString::fromStdU16String(meaning);
+    text.replace(QChar(kSoftHyphen), QChar(kSoftHyphenStandIn));
+    return text;
+}
+
+QPushButton* button(const QString& caption, const char* name) {
+    auto* b = new QPushButton(caption);
+    b->setObjectName(QLatin1String(name));
+    // Enter belongs to the word field: it always runs Look.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+}  // namespace
+
+DictionaryDialog::DictionaryDialog(const QString& databasePath, Dialogs& dialogs, const OnlineDictionaries& online,
+                                   bool alwaysOnTop, QWidget* parent)
+    : QDialog(parent),
+      dialogs_(dialogs),
+      online_(online),
+      txtWord_(new QComboBox),
+      cmdLook_(button(QStringLiteral("&Look"), "cmdLook")),
+      txtDefinition_(new QTextEdit),
+      cmdOnline_(button(QStringLiteral("&Look Definition in Online Dictionaris"), "cmdOnline")) {
+    setObjectName(QStringLiteral("frmDictionary"));
+    setWindowTitle(kCaption);
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                            Qt::MSWindowsFixedSizeDialogHint;
+    if (alwaysOnTop) flags |= Qt::WindowStaysOnTopHint;
+    setWindowFlags(flags);
+
+    txtWord_->setObjectName(QStringLiteral("txtWord"));
+    txtWord_->setEditable(true);
+    txtWord_->setInsertPolicy(QComboBox::NoInsert);
+    txtWord_->lineEdit()->installEventFilter(this);
+    txtDefinition_->setObjectName(QStringLiteral("txtDefinition"));
+    txtDefinition_->setReadOnly(true);
+    txtDefinition_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtDefinition_->setFont(QFont(QStringLiteral("ML-Pexira"), 12));
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(txtWord_, 0, 0);
+    grid->addWidget(cmdLook_, 0, 1);
+    grid->addWidget(txtDefinition_, 1, 0, 1, 2);
+    grid->addWidget(cmdOnline_, 2, 0, 1, 2);
+    setFixedSize(420, 300);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+
+    connect(txtWord_, &QComboBox::editTextChanged, this, &DictionaryDialog::updateButtons);
+    connect(cmdLook_, &QPushButton::clicked, this, &DictionaryDialog::look);
+    connect(cmdOnline_, &QPushButton::clicked, this, &DictionaryDialog::lookOnline);
+    updateButtons();
+
+    database_ = std::make_unique<DictionaryDatabase>(databasePath);
+    if (!database_->isOpen()) {
+        dialogs_.error(kCaption, QStringLiteral("The dictionary file could not be opened: ") + databasePath);
+    }
+}
+
+DictionaryDialog::~DictionaryDialog() = default;
+
+void DictionaryDialog::handOver(const QString& word) {
+    if (word.size() <= 1) return;
+    txtWord_->setEditText(word);
+    look();
+}
+
+QStringList DictionaryDialog::meanings() const {
+    QStringList lines;
+    if (txtDefinition_->document()->isEmpty()) return lines;
+    for (QTextBlock b = txtDefinition_->document()->begin(); b.isValid(); b = b.next()) {
+        lines << b.text().replace(QChar(kSoftHyphenStandIn), QChar(kSoftHyphen));
+    }
+    return lines;
+}
+
+void DictionaryDialog::look() {
+    txtDefinition_->clear();
+    entriesFound_ = 0;
+    const QString word = lookKey(txtWord_->currentText());
+    // An unreadable file finds nothing, like a word that is not there.
+    const LookResult result = database_->look(word).value_or(LookResult{});
+    entriesFound_ = result.entries;
+    QStringList lines;
+    for (const MlText& meaning : result.meanings) lines << shown(meaning);
+    if (!lines.isEmpty()) txtDefinition_->setPlainText(lines.join(QChar(u'\n')));
+    if (entriesFound_ > 0) return;
+
+    dialogs_.information(QStringLiteral("Word not found!"));
+    // The addresses the user stored, never the defaults: open them when the
+    // internet answers, and close; stay open without a word otherwise.
+    enableControls(false);
+    const bool online = online_.isOnline();
+    if (online) {
+        online_.open(settings::DictionaryReading::StoredOnly, word);
+        enableControls(true);
+        reject();
+        return;
+    }
+    enableControls(true);
+}
+
+void DictionaryDialog::lookOnline() {
+    enableControls(false);
+    if (online_.isOnline()) {
+        online_.open(settings::DictionaryReading::WithDefaults, txtWord_->currentText());
+    } else {
+        dialogs_.information(QStringLiteral("Sorry!  Can't connect to Internet."));
+    }
+    enableControls(true);
+}
+
+bool DictionaryDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtWord_->lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            look();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void DictionaryDialog::updateButtons() {
+    const bool lookable = txtWord_->currentText().size() > 1;
+    cmdLook_->setEnabled(lookable && txtWord_->isEnabled());
+    cmdOnline_->setEnabled(lookable && txtWord_->isEnabled());
+}
+
+void DictionaryDialog::enableControls(bool enabled) {
+    for (QWidget* control : {static_cast<QWidget*>(txtWord_), static_cast<QWidget*>(txtDefinition_)}) {
+        control->setEnabled(enabled);
+    }
+    cmdLook_->setEnabled(enabled);
+    cmdOnline_->setEnabled(enabled);
+    if (enabled) updateButtons();
+}
+
+}  // namespace pexira

@@ -86,6 +86,11 @@ int print(const std::vector<std::string>& args) {
         throw Refusal{"The margins leave no room for the text!", 2};
     }
 
+    // One busy state from the first read to the finished file, so a Ctrl+C
+    // at any point of the command stops it.
+    TerminalProgress progress;
+    ProgressScope whole(progress, u"Printing");
+
     // Fonts and the PDF writer need a GUI application, never a display.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
@@ -101,8 +106,9 @@ int print(const std::vector<std::string>& args) {
     if (!in.empty() && in[0] != "-") job.documentPath = QFileInfo(QString::fromStdString(in[0])).absoluteFilePath();
     job.time = QDateTime::currentDateTime();
 
-    TerminalProgress progress;
     const RichText document = from->read(readInput(in, progress), defaultConvertOptions(), progress);
+    TerminalProgress::testStep("read");
+    progress.check();
     const print::PrintResult result = print::printToPdf(document, QString::fromStdString(*pdf), job, progress);
     switch (result.status) {
         case print::PrintResult::Status::Printed: return 0;

@@ -238,16 +238,31 @@ TEST_F(CliPrint, RefusesWhatCannotBePrintedAndWritesNothing) {
 }
 
 TEST_F(CliPrint, CtrlCStopsAndLeavesNoFile) {
-    QProcess p;
-    p.start(PEXIRA_CLI, {"print", "--pdf", pdf(), "--from", "text"});
-    ASSERT_TRUE(p.waitForStarted());
-    p.write(wordDocument(12000));
-    p.closeWriteChannel();
-    QThread::msleep(300);
-    ::kill(pid_t(p.processId()), SIGINT);
-    ASSERT_TRUE(p.waitForFinished(60000));
-    EXPECT_EQ(p.exitCode(), 130) << p.readAllStandardError().toStdString();
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    // SIGINT raised by the program itself once the input is read, then
+    // again at a moment of the page loop.
+    for (const char* when : {"read", ""}) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (*when) env.insert(QStringLiteral("PEXIRA_TEST_INTERRUPT_AT"), QString::fromLatin1(when));
+        p.setProcessEnvironment(env);
+        p.start(PEXIRA_CLI, {"print", "--pdf", pdf(), "--from", "text"});
+        ASSERT_TRUE(p.waitForStarted());
+        p.write(wordDocument(*when ? 100 : 12000));
+        p.closeWriteChannel();
+        if (!*when) {
+            QThread::msleep(300);
+            ::kill(pid_t(p.processId()), SIGINT);
+        }
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        if (!*when && p.exitCode() == 0) {
+            // The signal came after the PDF was in place: it is complete.
+            EXPECT_EQ(left, QStringList{QStringLiteral("out.pdf")});
+            continue;
+        }
+        EXPECT_EQ(p.exitCode(), 130) << when << p.readAllStandardError().toStdString();
+        EXPECT_EQ(left, QStringList()) << when;
+    }
 }
 
 TEST_F(CliPrint, AnUnwritableOutputIsAnError) {

@@ -29,11 +29,15 @@ TEST(ProgressWindowTest, RunsTheWorkMovesTheBarAndCloses) {
         EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint);
         EXPECT_FALSE(window->windowFlags() & Qt::WindowMinMaxButtonsHint);
         EXPECT_EQ(window->size(), QSize(246, 66));
-        // Work that lets events run now and then, as a progress handle does.
+        // Work that lets events run now and then, as a progress handle does,
+        // until the bar has wrapped once (on a loaded machine the ticks come
+        // late, so the time is only an upper bound).
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 600) {
+        bool wrappedYet = false;
+        while (!wrappedYet && clock.elapsed() < 10000) {
             QApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (!widths.isEmpty() && window->barWidth() < widths.back()) wrappedYet = true;
             widths << window->barWidth();
         }
         QCloseEvent close;

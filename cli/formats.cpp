@@ -4,6 +4,7 @@
 
 #include "cli/export_formats.h"
 #include "cli/import_formats.h"
+#include "cli/publishing_formats.h"
 #include "cli/terminal_progress.h"
 
 #include "app/settings/settings_catalogue.h"
@@ -163,7 +164,7 @@ std::vector<Format> combineFormats(const std::vector<std::vector<Format>>& famil
 }
 
 const std::vector<Format>& formats() {
-    static const std::vector<Format> table = combineFormats({coreFormats(), importFormats(), exportFormats()});
+    static const std::vector<Format> table = combineFormats({coreFormats(), importFormats(), exportFormats(), publishingFormats()});
     return table;
 }
 

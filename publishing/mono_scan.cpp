@@ -1,0 +1,171 @@
+#include "publishing/mono_scan.h"
+
+#include <bitset>
+#include <stdexcept>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "publishing/tables/mono_tables.h"
+
+namespace pexira::publishing {
+namespace {
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    throw std::logic_error("bad hex digit in a Mono table");
+}
+
+// "49BD" or "65 BC" -> the characters of those bytes.
+MlText codesOfHex(std::string_view hex) {
+    MlText codes;
+    for (std::size_t i = 0; i < hex.size();) {
+        if (hex[i] == ' ') {
+            ++i;
+            continue;
+        }
+        codes += charOfCode(std::uint8_t(hexDigit(hex[i]) * 16 + hexDigit(hex[i + 1])));
+        i += 2;
+    }
+    return codes;
+}
+
+// Key codes packed into one number, first code highest.
+std::uint32_t packKey(std::string_view hex) {
+    std::uint32_t key = 0;
+    for (char16_t c : codesOfHex(hex)) key = key << 8 | std::uint32_t(codeOfChar(c));
+    return key;
+}
+
+// The cells of one grid row, split at runs of spaces.
+std::vector<std::string_view> cellsOf(std::string_view row) {
+    std::vector<std::string_view> cells;
+    std::size_t i = 0;
+    while (i < row.size()) {
+        while (i < row.size() && row[i] == ' ') ++i;
+        std::size_t end = row.find(' ', i);
+        if (end == std::string_view::npos) end = row.size();
+        if (end > i) cells.push_back(row.substr(i, end - i));
+        i = end;
+    }
+    return cells;
+}
+
+int codeAt(MlTextView text, std::size_t pos) { return pos < text.size() ? codeOfChar(text[pos]) : -1; }
+
+}  // namespace
+
+struct MonoTableSet::Lookup {
+    struct Table {
+        std::bitset<256> firsts;
+        std::unordered_map<std::uint32_t, MlText> rows;
+
+        void set(std::string_view key, std::string_view result) {
+            const std::uint32_t packed = packKey(key);
+            rows[packed] = codesOfHex(result);
+            firsts.set(codeOfChar(codesOfHex(key)[0]));
+        }
+        // Codes that are -1 (past the end, no Windows-1252 byte) never match.
+        const MlText* find(std::initializer_list<int> codes) const {
+            std::uint32_t packed = 0;
+            for (int c : codes) {
+                if (c < 0) return nullptr;
+                packed = packed << 8 | std::uint32_t(c);
+            }
+            if (!firsts.test(std::size_t(*codes.begin()))) return nullptr;
+            const auto it = rows.find(packed);
+            return it == rows.end() ? nullptr : &it->second;
+        }
+    };
+    Table pairs, triples, quads;
+};
+
+MonoTableSet::MonoTableSet(bool mbi) : lookup_(std::make_unique<Lookup>()) {
+    for (std::size_t hi = 0; hi < 16; ++hi) {
+        const std::vector<std::string_view> cells = cellsOf(kMonoGlyphGrid[hi]);
+        if (cells.size() != 16) throw std::logic_error("a Mono grid row needs 16 cells");
+        for (std::size_t lo = 0; lo < 16; ++lo) {
+            const std::uint8_t code = std::uint8_t(hi * 16 + lo);
+            if (cells[lo] == "=") glyphs_[code] = MlText(1, charOfCode(code));
+            else if (cells[lo] != "–") glyphs_[code] = codesOfHex(cells[lo]);
+        }
+    }
+    for (const SequenceRow& row : kMonoPairs) lookup_->pairs.set(row.key, row.result);
+    for (const SequenceRow& row : kMonoTriples) lookup_->triples.set(row.key, row.result);
+    for (const SequenceRow& row : kMonoQuads) lookup_->quads.set(row.key, row.result);
+    if (!mbi) return;
+    for (const ReplacedRow& row : kMbiReplacedRows) {
+        switch (row.table) {
+        case MonoTable::Glyph: glyphs_[packKey(row.key)] = codesOfHex(row.result); break;
+        case MonoTable::Pair: lookup_->pairs.set(row.key, row.result); break;
+        case MonoTable::Triple: lookup_->triples.set(row.key, row.result); break;
+        case MonoTable::Quad: lookup_->quads.set(row.key, row.result); break;
+        }
+    }
+}
+
+MonoTableSet::~MonoTableSet() = default;
+
+const MonoTableSet& MonoTableSet::mono() {
+    static const MonoTableSet set(false);
+    return set;
+}
+
+const MonoTableSet& MonoTableSet::mbi() {
+    static const MonoTableSet set(true);
+    return set;
+}
+
+void appendEscaped(MlText& out, MlTextView glyph, GlyphEscape escape) {
+    if (glyph.size() == 1 && escape != GlyphEscape::None) {
+        const char16_t c = glyph[0];
+        if (escape == GlyphEscape::XpressTags) {
+            if (c == u'@') return out.append(u"<\\@>"), void();
+            if (c == u'<') return out.append(u"<\\<>"), void();
+            if (c == u'\\') return out.append(u"<\\\\>"), void();
+        } else {
+            if (c == u'<') return out.append(u"\\<"), void();
+            if (c == u'\\') return out.append(u"\\\\"), void();
+            if (c == u'>') return out.append(u"\\>"), void();
+        }
+    }
+    out.append(glyph);
+}
+
+std::size_t MonoTableSet::convertAt(MlTextView text, std::size_t s, MlText& out, GlyphEscape escape) const {
+    const Lookup& l = *lookup_;
+    const bool markThird = codeAt(text, s + 2) == kHyphenationMark;
+    // Four codes; afterwards s stands on the first unconverted code.
+    if (const MlText* r = markThird ? l.quads.find({codeAt(text, s), codeAt(text, s + 1), codeAt(text, s + 3),
+                                                    codeAt(text, s + 4)})
+                                    : nullptr) {
+        out += *r;
+        s += 5;
+    } else if (const MlText* r4 = l.quads.find({codeAt(text, s), codeAt(text, s + 1), codeAt(text, s + 2),
+                                                codeAt(text, s + 3)})) {
+        out += *r4;
+        s += 4;
+    }
+    // Three codes, ending on the last code of the match; a matched triple
+    // is not followed by the pair step (its last code stays a single glyph).
+    const bool mark = codeAt(text, s + 2) == kHyphenationMark;
+    if (const MlText* r = mark ? l.triples.find({codeAt(text, s), codeAt(text, s + 1), codeAt(text, s + 3)})
+                               : nullptr) {
+        out += *r;
+        return s + 3;
+    }
+    if (const MlText* r = l.triples.find({codeAt(text, s), codeAt(text, s + 1), codeAt(text, s + 2)})) {
+        out += *r;
+        return s + 2;
+    }
+    if (const MlText* r = l.pairs.find({codeAt(text, s), codeAt(text, s + 1)})) {
+        out += *r;
+        return s + 1;
+    }
+    const int code = codeAt(text, s);
+    if (code >= 0) appendEscaped(out, glyphs_[code], escape);
+    return s;
+}
+
+}  // namespace pexira::publishing

@@ -5,6 +5,8 @@
 
 #include "cli/terminal_progress.h"
 #include "export/correct_chandrakala.h"
+#include "import/corrections.h"
+#include "publishing/mono_paste.h"
 #include "publishing/mono_export.h"
 #include "publishing/tagged_text.h"
 #include "text/mltext.h"
@@ -104,19 +106,37 @@ std::string writeInDesignMbi(const RichText& document, const ConvertOptions& opt
     return bytesOf(*text, notes);
 }
 
+// What "Paste from" leaves in an empty editor whose font is the Malayalam
+// font: the converted clipboard text, then (Mono and MBI) the corrections.
+template <PasteMode Mode>
+RichText readMono(std::string_view bytes, const ConvertOptions& options, Progress&) {
+    RichText document = RichText::plain(monoToMl(textOfBytes(bytes), Mode), options.malayalam);
+    import::TextRange inserted{0, document.size()};
+    import::applyCorrections(document, inserted);
+    return document;
+}
+
+RichText readFml(std::string_view bytes, const ConvertOptions& options, Progress&) {
+    return RichText::plain(fmlToMl(textOfBytes(bytes)), options.malayalam);
+}
+
 }  // namespace
 
 std::vector<Format> publishingFormats() {
     return {
-        {"mono", "the Convert > Copy to... entry \"3. Mono\" with export type TXT: the Mono font's glyph codes",
-         nullptr, writeMono},
+        {"mono", "the Convert > Copy to... entry \"3. Mono\" with export type TXT: the Mono font's glyph codes; "
+         "read: Paste from \"3. Mono\"",
+         readMono<PasteMode::Mono>, writeMono},
         {"mono-xtg",
          "the Convert > Copy to... entry \"3. Mono\" with export type XTG: QuarkXPress tagged text in the Mono "
          "font (--tag-ml-font, --tag-ml-size, --tag-en-font, --tag-en-size)",
          nullptr, writeMonoXtg},
-        {"mbi", "the Convert > Copy to... entry \"4. Mbi\" for the whole document: the MBI font's glyph codes",
-         nullptr, writeMbi},
-        {"fml", "the Convert > Copy to... entry \"5. FML\" for the whole document", nullptr, writeFml},
+        {"mbi", "the Convert > Copy to... entry \"4. Mbi\" for the whole document: the MBI font's glyph codes; "
+         "read: Paste from \"4. MBI\"",
+         readMono<PasteMode::Mbi>, writeMbi},
+        {"fml", "the Convert > Copy to... entry \"5. FML\" for the whole document; read: Paste from \"5. FML or "
+         "GIST-ML\"",
+         readFml, writeFml},
         {"indesign-fml",
          "File > Export... as InDesign tagged text, FML (--tag-ml-font, --tag-ml-size, --tag-en-font)", nullptr,
          writeInDesignFml},

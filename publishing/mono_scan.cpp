@@ -4,52 +4,18 @@
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
+#include "publishing/grid_notation.h"
 #include "publishing/tables/mono_tables.h"
 
 namespace pexira::publishing {
 namespace {
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    throw std::logic_error("bad hex digit in a Mono table");
-}
-
-// "49BD" or "65 BC" -> the characters of those bytes.
-MlText codesOfHex(std::string_view hex) {
-    MlText codes;
-    for (std::size_t i = 0; i < hex.size();) {
-        if (hex[i] == ' ') {
-            ++i;
-            continue;
-        }
-        codes += charOfCode(std::uint8_t(hexDigit(hex[i]) * 16 + hexDigit(hex[i + 1])));
-        i += 2;
-    }
-    return codes;
-}
 
 // Key codes packed into one number, first code highest.
 std::uint32_t packKey(std::string_view hex) {
     std::uint32_t key = 0;
     for (char16_t c : codesOfHex(hex)) key = key << 8 | std::uint32_t(codeOfChar(c));
     return key;
-}
-
-// The cells of one grid row, split at runs of spaces.
-std::vector<std::string_view> cellsOf(std::string_view row) {
-    std::vector<std::string_view> cells;
-    std::size_t i = 0;
-    while (i < row.size()) {
-        while (i < row.size() && row[i] == ' ') ++i;
-        std::size_t end = row.find(' ', i);
-        if (end == std::string_view::npos) end = row.size();
-        if (end > i) cells.push_back(row.substr(i, end - i));
-        i = end;
-    }
-    return cells;
 }
 
 int codeAt(MlTextView text, std::size_t pos) { return pos < text.size() ? codeOfChar(text[pos]) : -1; }
@@ -82,15 +48,7 @@ struct MonoTableSet::Lookup {
 };
 
 MonoTableSet::MonoTableSet(bool mbi) : lookup_(std::make_unique<Lookup>()) {
-    for (std::size_t hi = 0; hi < 16; ++hi) {
-        const std::vector<std::string_view> cells = cellsOf(kMonoGlyphGrid[hi]);
-        if (cells.size() != 16) throw std::logic_error("a Mono grid row needs 16 cells");
-        for (std::size_t lo = 0; lo < 16; ++lo) {
-            const std::uint8_t code = std::uint8_t(hi * 16 + lo);
-            if (cells[lo] == "=") glyphs_[code] = MlText(1, charOfCode(code));
-            else if (cells[lo] != "–") glyphs_[code] = codesOfHex(cells[lo]);
-        }
-    }
+    glyphs_ = readGrid(kMonoGlyphGrid);
     for (const SequenceRow& row : kMonoPairs) lookup_->pairs.set(row.key, row.result);
     for (const SequenceRow& row : kMonoTriples) lookup_->triples.set(row.key, row.result);
     for (const SequenceRow& row : kMonoQuads) lookup_->quads.set(row.key, row.result);

@@ -3,6 +3,7 @@
 // across a hyphenation mark at the third place of a triple or quad).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -47,7 +48,7 @@ private:
     struct Lookup;
     explicit MonoTableSet(bool mbi);
 
-    MlText glyphs_[256];
+    std::array<MlText, 256> glyphs_;
     std::unique_ptr<Lookup> lookup_;
 };
 

@@ -9,6 +9,7 @@
 #include "publishing/mono_paste.h"
 #include "publishing/mono_export.h"
 #include "publishing/tagged_text.h"
+#include "publishing/xtg_import.h"
 #include "text/mltext.h"
 
 namespace pexira::cli {
@@ -120,6 +121,12 @@ RichText readFml(std::string_view bytes, const ConvertOptions& options, Progress
     return RichText::plain(fmlToMl(textOfBytes(bytes)), options.malayalam);
 }
 
+// File > Import... of an .xtg file, starting in the Malayalam font kind.
+RichText readXtg(std::string_view bytes, const ConvertOptions&, Progress&) {
+    XtgFontKind kind = XtgFontKind::Malayalam;
+    return importXtg(bytes, kind);
+}
+
 }  // namespace
 
 std::vector<Format> publishingFormats() {
@@ -129,8 +136,9 @@ std::vector<Format> publishingFormats() {
          readMono<PasteMode::Mono>, writeMono},
         {"mono-xtg",
          "the Convert > Copy to... entry \"3. Mono\" with export type XTG: QuarkXPress tagged text in the Mono "
-         "font (--tag-ml-font, --tag-ml-size, --tag-en-font, --tag-en-size)",
-         nullptr, writeMonoXtg},
+         "font (--tag-ml-font, --tag-ml-size, --tag-en-font, --tag-en-size); read: File > Import... of an .xtg "
+         "file",
+         readXtg, writeMonoXtg},
         {"mbi", "the Convert > Copy to... entry \"4. Mbi\" for the whole document: the MBI font's glyph codes; "
          "read: Paste from \"4. MBI\"",
          readMono<PasteMode::Mbi>, writeMbi},

@@ -55,31 +55,37 @@ int codeAt(MlTextView text, std::size_t i) {
 
 }  // namespace
 
-MlText monoToMl(MlTextView text, PasteMode mode) {
+std::size_t monoToMlAt(MlTextView text, std::size_t i, PasteMode mode, MlText& out) {
     const PasteTables& t = tables();
-    const std::array<MlText, 256>& table = mode == PasteMode::Mono ? t.mono : t.mbi;
     const int marker = codeOfChar(mode == PasteMode::Mono ? kMonoPairMarker : kMbiPairMarker);
+    // The code read first decides every rule; "next" follows each advance.
+    const int c = codeAt(text, i);
+    const MlText* result = &(mode == PasteMode::Mono ? t.mono : t.mbi)[std::size_t(c)];
+    MlText appended;
+    int applied = 0;  // the rule that matched last
+    for (const Rule& rule : t.rules) {
+        if (rule.rule == applied) continue;
+        if (rule.code != kAnyCode && rule.code != c) continue;
+        if (rule.next != kAlone) {
+            if (codeAt(text, i + 1) != (rule.next == kMarker ? marker : rule.next)) continue;
+            ++i;
+        }
+        if (rule.append) {
+            appended = *result + rule.result;
+            result = &appended;
+        } else {
+            result = &rule.result;
+        }
+        applied = rule.rule;
+    }
+    out += *result;
+    return i;
+}
+
+MlText monoToMl(MlTextView text, PasteMode mode) {
     MlText out;
     out.reserve(text.size() + text.size() / 8);
-    MlText result;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const int c = codeAt(text, i);
-        result = table[std::size_t(c)];
-        int applied = 0;  // the last rule that matched
-        for (const Rule& rule : t.rules) {
-            if (rule.rule == applied) continue;
-            if (rule.code != kAnyCode && rule.code != c) continue;
-            if (rule.next != kAlone) {
-                const int next = codeAt(text, i + 1);
-                if (next != (rule.next == kMarker ? marker : rule.next)) continue;
-                ++i;
-            }
-            if (rule.append) result += rule.result;
-            else result = rule.result;
-            applied = rule.rule;
-        }
-        out += result;
-    }
+    for (std::size_t i = 0; i < text.size(); ++i) i = monoToMlAt(text, i, mode, out);
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "publishing/mono_scan.h"
+#include "publishing/run_cursor.h"
 
 namespace pexira::publishing {
 namespace {
@@ -55,10 +56,11 @@ std::optional<MlText> ml2MonoXtg(const RichText& document, const XtgFonts& fonts
     bool bold = false;
     bool italic = false;
     const MlText* remembered = nullptr;
+    RunCursor formats(document);
     for (std::size_t s = 0; s < text.size(); ++s) {
         progress.setPosition(s + 1, text.size());
         if (progress.cancelled()) return std::nullopt;
-        const CharFormat& format = document.formatAt(s);
+        const CharFormat& format = formats.at(s);
         if (format.bold && !bold) out += u"<B>", bold = true;
         else if (!format.bold && bold) out += u"<$>", bold = false;
         if (format.italic && !italic) out += u"<I>", italic = true;

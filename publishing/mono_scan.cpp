@@ -24,13 +24,13 @@ int codeAt(MlTextView text, std::size_t pos) { return pos < text.size() ? codeOf
 
 struct MonoTableSet::Lookup {
     struct Table {
-        std::bitset<256> firsts;
+        std::bitset<65536> prefixes;  // the first two codes of the keys
         std::unordered_map<std::uint32_t, MlText> rows;
 
         void set(std::string_view key, std::string_view result) {
-            const std::uint32_t packed = packKey(key);
-            rows[packed] = codesOfHex(result);
-            firsts.set(codeOfChar(codesOfHex(key)[0]));
+            const MlText codes = codesOfHex(key);
+            rows[packKey(key)] = codesOfHex(result);
+            prefixes.set(std::size_t(codeOfChar(codes[0])) << 8 | std::size_t(codeOfChar(codes[1])));
         }
         // Codes that are -1 (past the end, no Windows-1252 byte) never match.
         const MlText* find(std::initializer_list<int> codes) const {
@@ -39,12 +39,14 @@ struct MonoTableSet::Lookup {
                 if (c < 0) return nullptr;
                 packed = packed << 8 | std::uint32_t(c);
             }
-            if (!firsts.test(std::size_t(*codes.begin()))) return nullptr;
+            const int length = int(codes.size());
+            if (!prefixes.test(std::size_t(packed >> (8 * (length - 2))) & 0xFFFF)) return nullptr;
             const auto it = rows.find(packed);
             return it == rows.end() ? nullptr : &it->second;
         }
     };
     Table pairs, triples, quads;
+    std::bitset<65536> anyPrefix;  // of every key of the three lists
 };
 
 MonoTableSet::MonoTableSet(bool mbi) : lookup_(std::make_unique<Lookup>()) {
@@ -52,8 +54,8 @@ MonoTableSet::MonoTableSet(bool mbi) : lookup_(std::make_unique<Lookup>()) {
     for (const SequenceRow& row : kMonoPairs) lookup_->pairs.set(row.key, row.result);
     for (const SequenceRow& row : kMonoTriples) lookup_->triples.set(row.key, row.result);
     for (const SequenceRow& row : kMonoQuads) lookup_->quads.set(row.key, row.result);
-    if (!mbi) return;
     for (const ReplacedRow& row : kMbiReplacedRows) {
+        if (!mbi) break;
         switch (row.table) {
         case MonoTable::Glyph: glyphs_[packKey(row.key)] = codesOfHex(row.result); break;
         case MonoTable::Pair: lookup_->pairs.set(row.key, row.result); break;
@@ -61,6 +63,7 @@ MonoTableSet::MonoTableSet(bool mbi) : lookup_(std::make_unique<Lookup>()) {
         case MonoTable::Quad: lookup_->quads.set(row.key, row.result); break;
         }
     }
+    lookup_->anyPrefix = lookup_->pairs.prefixes | lookup_->triples.prefixes | lookup_->quads.prefixes;
 }
 
 MonoTableSet::~MonoTableSet() = default;
@@ -93,6 +96,13 @@ void appendEscaped(MlText& out, MlTextView glyph, GlyphEscape escape) {
 
 std::size_t MonoTableSet::convertAt(MlTextView text, std::size_t s, MlText& out, GlyphEscape escape) const {
     const Lookup& l = *lookup_;
+    // Most codes start no sequence: one test sends them to the grid.
+    const int first = codeAt(text, s);
+    const int second = codeAt(text, s + 1);
+    if (first < 0 || second < 0 || !l.anyPrefix.test(std::size_t(first) << 8 | std::size_t(second))) {
+        if (first >= 0) appendEscaped(out, glyphs_[std::size_t(first)], escape);
+        return s;
+    }
     const bool markThird = codeAt(text, s + 2) == kHyphenationMark;
     // Four codes; afterwards s stands on the first unconverted code.
     if (const MlText* r = markThird ? l.quads.find({codeAt(text, s), codeAt(text, s + 1), codeAt(text, s + 3),

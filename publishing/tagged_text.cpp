@@ -1,6 +1,10 @@
 #include "publishing/tagged_text.h"
 
+#include <stdexcept>
+#include <vector>
+
 #include "publishing/mono_scan.h"
+#include "publishing/run_cursor.h"
 #include "publishing/tables/tagged_text_data.h"
 
 namespace pexira::publishing {
@@ -40,10 +44,11 @@ bool walk(const RichText& document, Progress& progress, Visit visit) {
     const MlTextView text = document.text();
     std::u16string lastKind;
     const CharFormat* lastFormat = nullptr;
+    RunCursor formats(document);
     for (std::size_t i = 0; i < text.size(); ++i) {
         progress.setPosition(i + 1, text.size());
         if (progress.cancelled()) return false;
-        const CharFormat& format = document.formatAt(i);
+        const CharFormat& format = formats.at(i);
         bool kindChanged = false;
         if (&format != lastFormat) {
             std::u16string kind = fontKind(format.fontName);
@@ -129,20 +134,38 @@ std::optional<MlText> exportMbiTagged(const RichText& document, const MbiTagFont
 }
 
 MlText applyMbiLigatures(MlText text) {
+    // Every pattern holds the joiner, and joiners stand at least eight
+    // characters apart: a rule is tried only where a joiner stands, and the
+    // joiners' positions are carried through each rule's replacements.
+    std::vector<std::size_t> joiners;
+    for (std::size_t at = text.find(kJoiner); at != MlText::npos; at = text.find(kJoiner, at + 1)) {
+        joiners.push_back(at);
+    }
+    std::vector<std::size_t> moved;
     for (const Replacement& rule : kMbiLigatures) {
-        std::size_t at = text.find(rule.from);
-        if (at == MlText::npos) continue;
+        const std::size_t anchor = rule.from.find(kJoiner);
+        if (anchor == std::u16string_view::npos) throw std::logic_error("an MBI ligature without the joiner");
+        const std::size_t joinerInResult = rule.to.find(kJoiner);
         MlText out;
-        out.reserve(text.size());
         std::size_t from = 0;
-        while (at != MlText::npos) {
+        moved.clear();
+        for (std::size_t joiner : joiners) {
+            if (joiner < from) continue;  // inside the last replacement
+            const std::size_t at = joiner - anchor;
+            if (joiner < anchor || at < from || MlTextView(text).substr(at, rule.from.size()) != rule.from) {
+                moved.push_back(joiner + out.size() - from);
+                continue;
+            }
+            if (out.empty()) out.reserve(text.size());
             out.append(text, from, at - from);
+            if (joinerInResult != std::u16string_view::npos) moved.push_back(out.size() + joinerInResult);
             out += rule.to;
             from = at + rule.from.size();
-            at = text.find(rule.from, from);
         }
+        if (from == 0) continue;
         out.append(text, from);
         text = std::move(out);
+        joiners.swap(moved);
     }
     return text;
 }

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "publishing/mono_export.h"
+#include "publishing/tables/tagged_text_data.h"
 #include "publishing/tagged_text.h"
+
+#include <random>
 #include "tests/publishing/publishing_test_util.h"
 
 namespace pexira::publishing {
@@ -126,6 +129,41 @@ TEST(InDesign, MbiLigaturesJoinAroundJoinersAndMarks) {
     }
     // Order: an earlier row's result is seen by the later rows.
     EXPECT_EQ(applyMbiLigatures(u"w<0x2011>I<0x2011>n"), u"w<0x2011>Ç");
+}
+
+// Each rule on the whole text, every occurrence left to right.
+MlText ligaturesOneByOne(MlText text) {
+    for (const Replacement& rule : kMbiLigatures) {
+        MlText out;
+        std::size_t from = 0;
+        for (std::size_t at = text.find(rule.from); at != MlText::npos; at = text.find(rule.from, from)) {
+            out.append(text, from, at - from);
+            out += rule.to;
+            from = at + rule.from.size();
+        }
+        text = out + text.substr(from);
+    }
+    return text;
+}
+
+TEST(InDesign, MbiLigaturesAsEachRuleOnTheWholeText) {
+    // Random text of the patterns' characters and joiners: many ligatures,
+    // some next to each other.
+    std::u16string alphabet;
+    for (const Replacement& rule : kMbiLigatures) {
+        for (char16_t c : rule.from) {
+            if (alphabet.find(c) == std::u16string::npos && kJoiner.find(c) == std::u16string_view::npos) alphabet += c;
+        }
+    }
+    std::mt19937 rng(7);
+    MlText text;
+    while (text.size() < 200000) {
+        if (rng() % 3 == 0) text += kJoiner;
+        else text += alphabet[rng() % alphabet.size()];
+    }
+    const MlText expected = ligaturesOneByOne(text);
+    EXPECT_GT(text.size() - expected.size(), 1000u);
+    EXPECT_TRUE(applyMbiLigatures(text) == expected);
 }
 
 TEST(InDesign, EmptyDocumentAndCancel) {

@@ -142,23 +142,30 @@ bool exportTaggedCommand(Editor& editor, Progress& progress, Dialogs& dialogs, c
     }
 }
 
+bool insertMono(Editor& editor, PasteMode mode, const CharFormat& malayalam, bool corrections) {
+    const std::u16string clip = clipboard::plainText();
+    if (clip.empty()) return false;
+    const RichText converted = import::formattedText(monoToMl(clip, mode), malayalam);
+    const std::size_t start = editor.selectionStart();
+    editor.replaceRange(start, editor.selectionLength(), converted);
+    import::TextRange inserted{start, converted.size()};
+    if (corrections) {
+        RichText document = editor.richText();
+        if (const std::optional<import::TextRange> changed = import::applyCorrections(document, inserted)) {
+            import::writeBack(editor, document, *changed);
+        }
+    }
+    editor.setSelection(std::min(inserted.end(), editor.length()), 0);
+    return true;
+}
+
 bool pasteMonoCommand(Editor& editor, Progress& progress, PasteMode mode, const CharFormat& malayalam) {
     ProgressScope scope(progress, mode == PasteMode::Mono ? u"Please wait... Converting from Mono."
                                                           : u"Please wait... Converting from Mbi.");
     progress.setStatus(u"Please wait... Converting from Mono....");
-    const std::u16string clip = clipboard::plainText();
-    if (clip.empty()) return false;
-    const RichText converted = import::formattedText(monoToMl(clip, mode), malayalam);
+    if (clipboard::plainText().empty()) return false;
     UndoStep step(editor);
-    const std::size_t start = editor.selectionStart();
-    editor.replaceRange(start, editor.selectionLength(), converted);
-    RichText document = editor.richText();
-    import::TextRange inserted{start, converted.size()};
-    if (const std::optional<import::TextRange> changed = import::applyCorrections(document, inserted)) {
-        import::writeBack(editor, document, *changed);
-    }
-    editor.setSelection(std::min(inserted.end(), editor.length()), 0);
-    return true;
+    return insertMono(editor, mode, malayalam, true);
 }
 
 bool pasteFmlCommand(Editor& editor, Progress& progress) {

@@ -53,6 +53,11 @@ bool exportTaggedCommand(Editor& editor, Progress& progress, Dialogs& dialogs, c
 // one undo step. Returns whether anything was inserted.
 bool pasteMonoCommand(Editor& editor, Progress& progress, publishing::PasteMode mode, const CharFormat& malayalam);
 
+// The clipboard's 8-bit text converted and put in place of the selection in
+// `malayalam`, then (with `corrections`) the corrections; the caret after it.
+// Edit > Paste after the Ctrl key runs it without the corrections.
+bool insertMono(Editor& editor, publishing::PasteMode mode, const CharFormat& malayalam, bool corrections);
+
 // Paste from "5. FML or GIST-ML": the substitutions, inserted at the caret
 // in the font there.
 bool pasteFmlCommand(Editor& editor, Progress& progress);

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/documents/document_commands.h"
 #include "app/main_window.h"
 #include "app/publishing/publishing_commands.h"
 #include "app/settings/settings_catalogue.h"
@@ -55,6 +56,9 @@ void copyMonoSelectionOf(MainWindow& window) { copyMonoSelection(window.editor()
 
 void bindPublishingCommands(MainWindow& window) {
     auto remembered = std::make_shared<Remembered>();
+    window.documents().setMonoPaster([&window](Editor& editor, Progress&) {
+        insertMono(editor, PasteMode::Mono, malayalamFont(window), false);
+    });
     auto changing = [&window](auto command) {
         return [&window, command] {
             window.runLongCommand([&] {
@@ -79,6 +83,7 @@ void bindPublishingCommands(MainWindow& window) {
     }));
     window.bind("pasteFml", changing([&window] { return pasteFmlCommand(window.editor(), window.progress()); }));
     window.bind("fileImport", changing([&window, remembered] {
+        window.documents().setMonoPasteFlag(false);
         QString type = settings::read(window.settings(), keys::Import);
         const bool imported = importCommand(window.editor(), window.dialogs(), remembered->importKind, type);
         if (imported) settings::write(window.settings(), keys::Import, type);

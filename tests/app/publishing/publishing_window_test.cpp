@@ -234,6 +234,19 @@ TEST_F(PublishingWindowTest, PastesInsertAtTheCaretAsOneStep) {
     EXPECT_EQ(hex(editor().plainText()), "49");
 }
 
+TEST_F(PublishingWindowTest, EditPasteAfterCtrlPastesMono) {
+    editor().setRichText(test::mlDoc("49"));
+    editor().setSelection(1, 0);
+    clipboard::putPlainText(hexCodes("61 BD 4E 81"));
+    QTest::keyClick(&window->editorWidget(), Qt::Key_Control);
+    trigger("editPaste");
+    EXPECT_EQ(hex(editor().plainText()), "49 BE A8");
+    EXPECT_EQ(editor().formatAt(1).fontName, u"ML-Pexira");
+    // The flag is spent: the next Paste pastes the text as it is.
+    trigger("editPaste");
+    EXPECT_EQ(hex(editor().plainText()), "49 BE A8 61 BD 4E 81");
+}
+
 TEST_F(PublishingWindowTest, ImportReplacesTheDocumentUndoably) {
     writeAll(path("in.xtg"), "<*J><f\"Mono760\"z14>hk\r\n<f\"Times\"z8>{x}");
     editor().setRichText(test::mlDoc("49"));

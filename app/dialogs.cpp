@@ -4,6 +4,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include <algorithm>
+
 namespace pexira {
 
 void QtDialogs::information(const QString& text, const QString& title) {
@@ -41,6 +43,14 @@ QString QtDialogs::saveFileName(const QString& caption, const QString& filter) {
     // The caller asks its own overwrite question once the extension is added.
     return QFileDialog::getSaveFileName(parent_, caption, QString(), filter, nullptr,
                                         QFileDialog::DontConfirmOverwrite);
+}
+
+QString QtDialogs::saveFileNameWithFilter(const QString& caption, const QStringList& filters, int& filter) {
+    QString chosen = filters.value(filter);
+    const QString file = QFileDialog::getSaveFileName(parent_, caption, QString(), filters.join(QStringLiteral(";;")),
+                                                      &chosen, QFileDialog::DontConfirmOverwrite);
+    if (!file.isEmpty()) filter = std::max(0, int(filters.indexOf(chosen)));
+    return file;
 }
 
 }  // namespace pexira

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -32,6 +33,10 @@ public:
     // A file to open or to save as; empty when the user cancels.
     virtual QString openFileName(const QString& caption, const QString& filter) = 0;
     virtual QString saveFileName(const QString& caption, const QString& filter) = 0;
+    // A file to save as, offering `filters` with the one at index `filter`
+    // chosen first; `filter` becomes the index of the one the user chose.
+    // Empty when the user cancels.
+    virtual QString saveFileNameWithFilter(const QString& caption, const QStringList& filters, int& filter) = 0;
 };
 
 // The desktop's message boxes and file dialogs.
@@ -47,6 +52,7 @@ public:
     bool askYesNo(const QString& title, const QString& text) override;
     QString openFileName(const QString& caption, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& filter) override;
+    QString saveFileNameWithFilter(const QString& caption, const QStringList& filters, int& filter) override;
 
 private:
     QWidget* parent_;

@@ -25,6 +25,7 @@
 #include "app/hyphenation/auto_hyphen.h"
 #include "app/hyphenation/find_replace_dialog.h"
 #include "app/import/paste_from_commands.h"
+#include "app/publishing/publishing_menu.h"
 #include "app/line_editor.h"
 #include "app/menu_table.h"
 #include "app/settings/settings_catalogue.h"
@@ -83,7 +84,7 @@ public:
                 return;
             case ShellCommand::Copy: w_.documents_->copy(); return;
             case ShellCommand::PasteAsText: w_.documents_->pasteAsText(); return;
-            case ShellCommand::CopyMono: w_.trigger("copyMono"); return;
+            case ShellCommand::CopyMono: copyMonoSelectionOf(w_); return;
             case ShellCommand::CopyToFml: w_.trigger("copyFml"); return;
         }
     }
@@ -146,6 +147,7 @@ MainWindow::MainWindow(SettingsStore& settings, std::unique_ptr<Dialogs> dialogs
     bindHyphenationCommands();
     bindExportCommands(*this);
     bindPasteFromCommands(*this);
+    bindPublishingCommands(*this);
     bindToolsCommands(*this);
     bindDictionaryCommands(*this);
 

@@ -7,6 +7,7 @@
 
 #include "cli/options.h"
 #include "cli/read_input.h"
+#include "cli/publishing_formats.h"
 #include "cli/terminal_progress.h"
 #include "hyphenation/hyphenation_passes.h"
 #include "text/utf8.h"
@@ -42,6 +43,26 @@ std::u16string fontName(const std::string& text, const char* option) {
     return *name;
 }
 
+// The font tags of the page-layout formats: names and sizes written as given,
+// each only for a format that writes it; a size must be a positive number.
+void readTagOptions(const Options& options, const Format& to, ConvertOptions& fonts) {
+    const std::pair<const char*, std::optional<std::u16string> ConvertOptions::*> tags[] = {
+        {"--tag-ml-font", &ConvertOptions::tagMalayalamFont},
+        {"--tag-ml-size", &ConvertOptions::tagMalayalamSize},
+        {"--tag-en-font", &ConvertOptions::tagEnglishFont},
+        {"--tag-en-size", &ConvertOptions::tagEnglishSize},
+    };
+    for (const auto& [option, field] : tags) {
+        const std::optional<std::string> value = options.value(option);
+        if (!value) continue;
+        if (!readsTagOption(to.name, option)) {
+            throw UsageError(std::string(option) + " is not read by --to " + std::string(to.name));
+        }
+        if (std::string_view(option).ends_with("-size")) pointSize(value, 0, option);
+        fonts.*field = fontName(*value, option);
+    }
+}
+
 // Standard output is written as it is: stopped at the next chunk by Ctrl+C.
 void writeStandardOutput(std::string_view bytes, const TerminalProgress& progress) {
     constexpr std::size_t kChunk = std::size_t(1) << 20;
@@ -64,7 +85,7 @@ void writeStandardOutput(std::string_view bytes, const TerminalProgress& progres
 int runConvert(const std::vector<std::string>& args, const ConvertOptions& defaults) {
     const Options options(args,
                           {"--from", "--to", "-o", "--output", "--ml-font", "--ml-size", "--en-font", "--en-size",
-                           "--unicode-font"},
+                           "--unicode-font", "--tag-ml-font", "--tag-ml-size", "--tag-en-font", "--tag-en-size"},
                           {"--atomic-chillu", "--rehyphenate", "--remove-hyphens"});
     const Format& from = formatFor(options, "--from", true);
     const Format& to = formatFor(options, "--to", false);
@@ -86,6 +107,7 @@ int runConvert(const std::vector<std::string>& args, const ConvertOptions& defau
         if (to.name != "html") throw UsageError("--unicode-font needs --to html");
         fonts.unicodeFont = fontName(*name, "--unicode-font");
     }
+    readTagOptions(options, to, fonts);
     fonts.malayalam.pointSize = pointSize(options.value("--ml-size"), fonts.malayalam.pointSize, "--ml-size");
     fonts.english.pointSize = pointSize(options.value("--en-size"), fonts.english.pointSize, "--en-size");
 

@@ -6,6 +6,7 @@
 
 #include "cli/export_formats.h"
 #include "cli/import_formats.h"
+#include "cli/publishing_formats.h"
 #include "cli/terminal_progress.h"
 
 #include "app/settings/settings_catalogue.h"
@@ -195,7 +196,7 @@ std::vector<Format> combineFormats(const std::vector<std::vector<Format>>& famil
 }
 
 const std::vector<Format>& formats() {
-    static const std::vector<Format> table = combineFormats({coreFormats(), importFormats(), exportFormats()});
+    static const std::vector<Format> table = combineFormats({coreFormats(), importFormats(), exportFormats(), publishingFormats()});
     return table;
 }
 

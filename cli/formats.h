@@ -1,6 +1,7 @@
 // The file formats pexira-cli converts between: a table of readers and writers.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,6 +28,12 @@ struct ConvertOptions {
     bool atomicChillu = false;
     // The font face of the HTML page.
     std::u16string unicodeFont;
+    // The font tags of the page-layout formats (--tag-*), written as given;
+    // empty: the format's own default.
+    std::optional<std::u16string> tagMalayalamFont;
+    std::optional<std::u16string> tagMalayalamSize;
+    std::optional<std::u16string> tagEnglishFont;
+    std::optional<std::u16string> tagEnglishSize;
 };
 
 // The fonts of the settings catalogue's defaults (never the user's settings).

@@ -103,6 +103,10 @@ std::vector<OptionText> convertOptions() {
         {"--atomic-chillu", "write chillus as the atomic letters U+0D7A-U+0D7E (--to unicode or html)"},
         {"--unicode-font NAME",
          "font face of the HTML page (--to html; default " + encodeUtf8(defaults.unicodeFont) + ")"},
+        {"--tag-ml-font NAME", "Malayalam font of the tags (--to mono-xtg, indesign-mbi, indesign-fml)"},
+        {"--tag-ml-size SIZE", "its size, written as given (--to mono-xtg, indesign-mbi, indesign-fml)"},
+        {"--tag-en-font NAME", "English font of the tags (--to mono-xtg or indesign-*)"},
+        {"--tag-en-size SIZE", "its size, written as given (--to mono-xtg or indesign-mbi)"},
         {"--remove-hyphens", "remove the hyphenation marks"},
         {"--rehyphenate", "put the hyphenation marks in afresh (after --remove-hyphens)"},
     };

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/documents/document_commands.h"
 #include "app/editor_widget.h"
 #include "app/qt_document.h"
 #include "app/main_window.h"
@@ -400,6 +401,8 @@ TEST_F(MainWindowTest, UnicodeMalayalamPastesAsGlyphCodes) {
             window->refresh();
             if (menu) {
                 ASSERT_TRUE(window->action("editPaste")->isEnabled());
+                // The Ctrl of the Ctrl+V cases would make Edit > Paste a Mono paste.
+                window->documents().setMonoPasteFlag(false);
                 window->action("editPaste")->trigger();
             } else {
                 QTest::keyClick(&rtb(), Qt::Key_V, Qt::ControlModifier);

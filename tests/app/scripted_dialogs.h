@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "app/dialogs.h"
 
@@ -37,6 +38,16 @@ public:
     }
     QString openFileName(const QString& caption, const QString&) override { return next(caption); }
     QString saveFileName(const QString& caption, const QString&) override { return next(caption); }
+    // Records the filter shown first and answers with the next scripted
+    // filter, when one is given.
+    QString saveFileNameWithFilter(const QString& caption, const QStringList&, int& filter) override {
+        shownFilters.push_back(filter);
+        if (!chosenFilters.empty()) {
+            filter = chosenFilters.front();
+            chosenFilters.pop_front();
+        }
+        return next(caption);
+    }
 
     QStringList messages;
     QStringList questions;
@@ -45,6 +56,8 @@ public:
     std::deque<std::optional<QString>> inputs;
     std::deque<Answer> answers;
     std::deque<QString> files;
+    std::deque<int> chosenFilters;
+    std::vector<int> shownFilters;
     bool yes = true;
     // Runs as each message box shows.
     std::function<void()> onMessage;

@@ -70,6 +70,9 @@ public:
     QString saveFileName(const QString& caption, const QString& filter) override {
         return next(saveNames, "save|" + caption + "|" + filter);
     }
+    QString saveFileNameWithFilter(const QString& caption, const QStringList& filters, int&) override {
+        return next(saveNames, "save|" + caption + "|" + filters.join(";;"));
+    }
 
 private:
     QString next(std::deque<QString>& names, const QString& call) {

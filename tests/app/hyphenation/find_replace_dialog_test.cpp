@@ -47,6 +47,7 @@ public:
     }
     QString openFileName(const QString&, const QString&) override { return {}; }
     QString saveFileName(const QString&, const QString&) override { return {}; }
+    QString saveFileNameWithFilter(const QString&, const QStringList&, int&) override { return {}; }
 
     std::vector<QString> messages;
 };

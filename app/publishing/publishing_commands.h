@@ -1,0 +1,71 @@
+// The page-layout entries on the window's editor: Copy to Mono, Mbi and FML,
+// File > Export... and Import..., Paste from Mono, MBI and FML, and the Mono
+// copy of the selection (Ctrl+Shift+C).
+#pragma once
+
+#include <QString>
+
+#include "publishing/mono_export.h"
+#include "publishing/mono_paste.h"
+#include "publishing/tagged_text.h"
+#include "publishing/xtg_import.h"
+#include "richtext/editor.h"
+#include "richtext/progress.h"
+
+namespace pexira {
+
+class Dialogs;
+
+struct MonoExportSettings {
+    QString exportType;  // "TXT" or "XTG", any case
+    QString exportFile;  // the proposed answer
+    QString folder;      // where a relative answer is taken
+    publishing::XtgFonts fonts;
+};
+
+// Copy to "3. Mono" (F11): corrects the document (one undo step), asks for
+// the file and writes the Mono text or XPress Tags into it through a
+// temporary file. Returns whether the document changed.
+bool exportMonoCommand(Editor& editor, Progress& progress, Dialogs& dialogs, const MonoExportSettings& settings);
+
+// Ctrl+Shift+C: the selection as Mono onto the clipboard.
+void copyMonoSelection(Editor& editor, Dialogs& dialogs);
+
+// Copy to "4. Mbi" and "5. FML": onto the clipboard. Return whether the
+// document changed (the correction).
+bool copyMbiCommand(Editor& editor, Progress& progress);
+bool copyFmlCommand(Editor& editor, Progress& progress);
+
+struct TaggedExportSettings {
+    QString defaultExport;  // "FML (*.txt)", "MBI (*.txt)", "EG (*.txt)"
+    publishing::FmlTagFonts fml;
+    publishing::MbiTagFonts mbi;
+};
+
+// File > Export...: `lastFilter` is the filter the dialog showed last, kept
+// by the caller from one export to the next. Returns whether the document
+// changed.
+bool exportTaggedCommand(Editor& editor, Progress& progress, Dialogs& dialogs, const TaggedExportSettings& settings,
+                         int& lastFilter);
+
+// Paste from "3. Mono", "4. MBI": the clipboard's 8-bit text converted,
+// inserted in place of the selection in `malayalam`, then the corrections;
+// one undo step. Returns whether anything was inserted.
+bool pasteMonoCommand(Editor& editor, Progress& progress, publishing::PasteMode mode, const CharFormat& malayalam);
+
+// The clipboard's 8-bit text converted and put in place of the selection in
+// `malayalam`, then (with `corrections`) the corrections; the caret after it.
+// Edit > Paste after the Ctrl key runs it without the corrections.
+bool insertMono(Editor& editor, publishing::PasteMode mode, const CharFormat& malayalam, bool corrections);
+
+// Paste from "5. FML or GIST-ML": the substitutions, inserted at the caret
+// in the font there.
+bool pasteFmlCommand(Editor& editor, Progress& progress);
+
+// File > Import... of an .xtg file: replaces the document in one undo step.
+// A file that cannot be read is reported and the document stays. `kind`
+// carries the font kind from one import to the next; `importType` becomes
+// the "Import" setting. Returns whether the document changed.
+bool importCommand(Editor& editor, Dialogs& dialogs, publishing::XtgFontKind& kind, QString& importType);
+
+}  // namespace pexira

@@ -1,0 +1,15 @@
+// Binds the page-layout entries to the main window: Copy to "3. Mono",
+// "4. Mbi", "5. FML", Paste from "3. Mono", "4. MBI", "5. FML or GIST-ML",
+// File > Export... and Import....
+#pragma once
+
+namespace pexira {
+
+class MainWindow;
+
+void bindPublishingCommands(MainWindow& window);
+
+// Ctrl+Shift+C in the editor.
+void copyMonoSelectionOf(MainWindow& window);
+
+}  // namespace pexira

@@ -17,13 +17,13 @@ namespace pexira::import {
 struct ClipboardContent {
     std::u16string eightBitText;         // Windows-1252 characters, one per byte, no NULs
     std::optional<std::string> richText; // RTF source, for the members that read it
-    std::u16string unicodeText;          // the Unicode text, for the members that read it
+    std::u16string unicodeText = {};     // the Unicode text, for the members that read it
 };
 
 struct PasteOptions {
     CharFormat malayalam;       // the "Font" and "FontSize" settings
     bool stopOnCancel = false;  // the window's members go on; the command line stops
-    std::u16string englishFont; // the "FontE" setting, for the text PonniB and PML keep as it is
+    std::u16string englishFont = {};  // the "FontE" setting, for the text PonniB and PML keep as it is
 };
 
 // The source codes of 8-bit text: each character's Windows-1252 byte (a

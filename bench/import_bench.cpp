@@ -43,8 +43,9 @@ void pasteBenchmark(benchmark::State& state, int entry, std::u16string_view comm
     for (auto _ : state) {
         MemoryEditor editor(BaseFont{u"ML-Pexira", 12});
         SilentProgress progress(std::chrono::milliseconds(50));
-        import::pasteFrom(editor, member, import::ClipboardContent{text, std::nullopt}, import::PasteOptions{ml, false},
-                          progress);
+        // The Unicode members read the same text as the clipboard's Unicode text.
+        import::ClipboardContent content{text, std::nullopt, member.route == import::Route::Unicode ? text : u""};
+        import::pasteFrom(editor, member, content, import::PasteOptions{ml, false, u"Times New Roman"}, progress);
         benchmark::DoNotOptimize(editor.document().size());
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
@@ -62,5 +63,24 @@ void BM_PasteHaritha(benchmark::State& state) {
     pasteBenchmark(state, 28, u"\u00F1\u00A4\u00C5\u00E9\u00D1\u00B0\u0023\u003E\u0041\u00DD");
 }
 BENCHMARK(BM_PasteHaritha)->Unit(benchmark::kMillisecond);
+
+// Aarati (Unicode text): consonants with the LA and doubling signs (pairs),
+// Latin Extended-A letters, and Corrections over the result.
+void BM_PasteAarati(benchmark::State& state) {
+    pasteBenchmark(state, 29, u"\u0062\u007D\u0063\u007B\u006B\u007D\u0102\u0171\u00BB\u0061\u0065\u00E6");
+}
+BENCHMARK(BM_PasteAarati)->Unit(benchmark::kMillisecond);
+
+// Matweb: the triple rules, pairs and one-code outputs.
+void BM_PasteMatweb(benchmark::State& state) {
+    pasteBenchmark(state, 19, u"\u0059\u00FA\u005A\u0045\u00FA\u0061\u004A\u00EB\u0066\u00FE\u00C3");
+}
+BENCHMARK(BM_PasteMatweb)->Unit(benchmark::kMillisecond);
+
+// PML: Latin text and glyphs mixed, then Rehyphenate over the whole document.
+void BM_PastePml(benchmark::State& state) {
+    pasteBenchmark(state, 24, u"\u00C5\u00F4\u00E3\u00DD\u00E8\u0061\u0062\u00B2\u00EB\u00D6");
+}
+BENCHMARK(BM_PastePml)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -34,7 +34,7 @@ void paste(const import::Member& member, const import::ClipboardContent& content
     editor.setRichText(doc);
     editor.setSelection(1, 1);
     SilentProgress progress;
-    if (!import::pasteFrom(editor, member, content, import::PasteOptions{kMl, false}, progress)) {
+    if (!import::pasteFrom(editor, member, content, import::PasteOptions{kMl, false, u"Times New Roman"}, progress)) {
         fail("a member that goes on stopped");
     }
     if (progress.busy()) fail("the busy state was not left");
@@ -52,6 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const import::Codes codes = import::codesOfBytes(bytes);
     import::ClipboardContent plain;
     for (char16_t code : codes) plain.eightBitText += charOfCode(std::uint8_t(code));
+    // The Unicode route: every two bytes one UTF-16 code unit, lone surrogates and NULs included.
+    for (std::size_t i = 0; i + 1 < size; i += 2) plain.unicodeText += char16_t(data[i] | (data[i + 1] << 8));
     for (const import::Member& member : import::members()) {
         if (!member.available()) continue;
         paste(member, plain);

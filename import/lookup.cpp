@@ -24,15 +24,25 @@ std::array<Cell, 256> cellsOf(const LookupSpec& spec) {
     return cells;
 }
 
-std::span<const std::string_view> rulesOfSpec(const LookupSpec& spec) {
-    if (!spec.rules.empty() || !spec.base) return spec.rules;
-    return rulesOfSpec(*spec.base);
+// A derived lookup's own rules come first, then its base's.
+std::vector<std::string_view> rulesOfSpec(const LookupSpec& spec) {
+    std::vector<std::string_view> rules(spec.rules.begin(), spec.rules.end());
+    if (spec.base) {
+        const std::vector<std::string_view> base = rulesOfSpec(*spec.base);
+        rules.insert(rules.end(), base.begin(), base.end());
+    }
+    return rules;
+}
+
+// A derived lookup has its base's codes above 0xFF.
+const LookupSpec& highCodesOwner(const LookupSpec& spec) {
+    return spec.base ? highCodesOwner(*spec.base) : spec;
 }
 
 }  // namespace
 
-Lookup::Lookup(const LookupSpec& spec) : cells_(cellsOf(spec)), highDefault_(spec.highDefault) {
-    for (std::string_view row : spec.highCodes) {
+Lookup::Lookup(const LookupSpec& spec) : cells_(cellsOf(spec)), highDefault_(highCodesOwner(spec).highDefault) {
+    for (std::string_view row : highCodesOwner(spec).highCodes) {
         const std::size_t bar = row.find('|');
         if (bar == std::string_view::npos) throw NotationError("a listed code is code | output: " + std::string(row));
         const char16_t code = readSourceCode(row.substr(0, bar));
@@ -43,8 +53,9 @@ Lookup::Lookup(const LookupSpec& spec) : cells_(cellsOf(spec)), highDefault_(spe
     }
     // Every alternative of a rule row becomes a rule of its own; triples go
     // before pairs, each kind in the order written.
+    const std::vector<std::string_view> rules = rulesOfSpec(spec);
     for (std::size_t length : {std::size_t(3), std::size_t(2)}) {
-        for (std::string_view row : rulesOfSpec(spec)) {
+        for (std::string_view row : rules) {
             const RuleRow rule = readRule(row);
             if (rule.following.size() + 1 != length) continue;
             longest_ = std::max(longest_, length);

@@ -29,8 +29,9 @@ using CodesView = std::u16string_view;
 enum class HighCodes { Keep, Drop };
 
 // A lookup as written: its own grid, or its base's with a list of changed
-// entries; pair and triple rules (a derived lookup has its base's); codes
-// above 0xFF that have a rule ("U+2260 | AD").
+// entries; pair and triple rules (a derived lookup's own, tried first, then
+// its base's); codes above 0xFF that have a rule ("U+2260 | AD") and what the
+// others give (a derived lookup has its base's).
 struct LookupSpec {
     const Grid* grid = nullptr;
     const LookupSpec* base = nullptr;

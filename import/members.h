@@ -22,6 +22,8 @@ enum class Conversion {
     Lookup,            // the scan, with the member's lookup
     TextReplacements,  // replacements on the pasted text
     DocumentReplacements,  // pasted as it is, then replacements on the document
+    PonniB,    // the lookup from byte 0x80 on, other characters kept in the English font
+    Pml,       // Latin codes kept in the English font, the rest through the lookup; then Rehyphenate
 };
 
 struct Member {
@@ -40,7 +42,9 @@ struct Member {
     std::span<const std::string_view> (*replacements)();  // the replacement conversions
 
     // Whether the member can run (its converter is built).
-    bool available() const { return conversion != Conversion::Lookup || lookup != nullptr; }
+    bool available() const {
+        return (conversion != Conversion::Lookup && conversion != Conversion::PonniB) || lookup != nullptr;
+    }
     // The caption without its "&": "7. Manorama".
     std::string title() const;
 };

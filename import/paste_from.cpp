@@ -1,7 +1,13 @@
 #include "import/paste_from.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "hyphenation/hyphenation_passes.h"
 #include "import/corrections.h"
+#include "import/pml.h"
 #include "import/scan.h"
+#include "import/tables.h"
 #include "richtext/rtf.h"
 
 namespace pexira::import {
@@ -26,6 +32,10 @@ Codes codesOfBytes(std::string_view bytes) {
     return codes;
 }
 
+Codes codesOfUnicodeText(std::u16string_view text) {
+    return Codes(text.substr(0, std::min(text.find(u'\0'), text.size())));
+}
+
 RichText formattedText(MlTextView codes, const CharFormat& format) { return RichText::plain(codes, format); }
 
 namespace {
@@ -46,21 +56,98 @@ RichText convertWhole(const Member& member, const ClipboardContent& content, con
     return formattedText(textOfCodes(codesOfEightBitText(content.eightBitText)), format);
 }
 
+// PonniB's key: the Windows-1252 byte of a character, a C1 control counting
+// as the byte of its own value; -1 for a character without a byte.
+int ponniBKey(char16_t c) { return c >= 0x80 && c <= 0x9F ? int(c) : codeOfChar(c); }
+
+// Bytes from 0x80 on through the lookup in the Malayalam font, everything
+// else kept as it is in the English font at the Malayalam size.
+std::optional<RichText> convertPonniB(const Member& member, CodesView codes, const CharFormat& format,
+                                      const CharFormat& english, const PasteOptions& options, Progress& progress) {
+    const Lookup& lookup = lookupOf(*member.lookup);
+    RichText out;
+    MlText run;
+    bool malayalamRun = true;
+    const auto flush = [&] {
+        if (!run.empty()) out.append(run, malayalamRun ? format : english);
+        run.clear();
+    };
+    // The count text and cancel come from the scan over the keys.
+    Codes keys;
+    keys.reserve(codes.size());
+    for (char16_t c : codes) {
+        const int key = ponniBKey(c);
+        keys += key >= 0x80 ? char16_t(key) : char16_t(0);
+    }
+    StatusCounter counter(member.countPrefix, codes.size(), progress);
+    for (std::size_t pos = 0; pos < codes.size(); ++pos) {
+        counter.at(pos);
+        progress.setPosition(pos, codes.size());
+        if (options.stopOnCancel && progress.cancelled()) return std::nullopt;
+        const bool malayalam = keys[pos] != 0;
+        if (malayalam != malayalamRun) {
+            flush();
+            malayalamRun = malayalam;
+        }
+        if (malayalam) {
+            lookup.convertAt(keys, pos, 1, run);
+        } else {
+            run += codes[pos];
+        }
+    }
+    flush();
+    progress.setPosition(codes.size(), codes.size());
+    return out;
+}
+
+// The Malayalam font and size, and the English font at the Malayalam size,
+// on the format at the caret.
+std::pair<CharFormat, CharFormat> fontsOfRuns(const CharFormat& format, const PasteOptions& options) {
+    std::pair<CharFormat, CharFormat> fonts{format, format};
+    fonts.first.fontName = options.malayalam.fontName;
+    fonts.first.pointSize = options.malayalam.pointSize;
+    fonts.second.fontName = options.englishFont;
+    fonts.second.pointSize = options.malayalam.pointSize;
+    return fonts;
+}
+
+Codes sourceCodes(const Member& member, const ClipboardContent& content) {
+    return member.route == Route::Unicode ? codesOfUnicodeText(content.unicodeText)
+                                          : codesOfEightBitText(content.eightBitText);
+}
+
 }  // namespace
 
-std::optional<RichText> convertClipboard(const Member& member, const ClipboardContent& content,
-                                         const CharFormat& format, const PasteOptions& options, Progress& progress) {
-    if (member.conversion != Conversion::Lookup) {
+Converted convertClipboard(const Member& member, const ClipboardContent& content, const CharFormat& format,
+                           const PasteOptions& options, Progress& progress) {
+    switch (member.conversion) {
+    case Conversion::TextReplacements:
+    case Conversion::DocumentReplacements: {
         RichText converted = convertWhole(member, content, format);
-        if (options.stopOnCancel && progress.cancelled()) return std::nullopt;
-        return converted;
+        if (options.stopOnCancel && progress.cancelled()) return Converted{{}, true};
+        return Converted{std::move(converted), false};
     }
-    const Codes codes = codesOfEightBitText(content.eightBitText);
-    const std::optional<MlText> text = scanCodes(lookupOf(*member.lookup), codes,
-                                                 ScanOptions{member.lookAhead, member.countPrefix, options.stopOnCancel},
-                                                 progress);
-    if (!text) return std::nullopt;
-    return formattedText(*text, format);
+    case Conversion::PonniB: {
+        const auto [malayalam, english] = fontsOfRuns(format, options);
+        std::optional<RichText> text =
+            convertPonniB(member, sourceCodes(member, content), malayalam, english, options, progress);
+        if (!text) return Converted{{}, true};
+        return Converted{std::move(*text), false};
+    }
+    case Conversion::Pml: {
+        const auto [malayalam, english] = fontsOfRuns(format, options);
+        const PmlForm form = member.lookup == &tables::panchami ? PmlForm::Panchami : PmlForm::Pml;
+        PmlScanResult scan = scanPml(sourceCodes(member, content), form, malayalam, english, progress);
+        return Converted{std::move(scan.text), scan.cancelled};
+    }
+    case Conversion::Lookup:
+        break;
+    }
+    const std::optional<MlText> text =
+        scanCodes(lookupOf(*member.lookup), sourceCodes(member, content),
+                  ScanOptions{member.lookAhead, member.countPrefix, options.stopOnCancel}, progress);
+    if (!text) return Converted{{}, true};
+    return Converted{formattedText(*text, format), false};
 }
 
 void writeBack(Editor& editor, const RichText& after, const TextRange& changed) {
@@ -81,8 +168,9 @@ bool pasteFrom(Editor& editor, const Member& member, const ClipboardContent& con
         malayalamFont.pointSize = options.malayalam.pointSize;
         malayalamFont.applyTo(format);
     }
-    const std::optional<RichText> converted = convertClipboard(member, content, format, options, progress);
-    if (!converted) return false;
+    const Converted converted = convertClipboard(member, content, format, options, progress);
+    const bool keepsPartial = member.conversion == Conversion::Pml;
+    if (converted.cancelled && !keepsPartial) return false;
 
     UndoStep step(editor);
     if (member.malayalamFontFirst) {
@@ -92,9 +180,17 @@ bool pasteFrom(Editor& editor, const Member& member, const ClipboardContent& con
             editor.changeInsertionFormat(malayalamFont);
         }
     }
-    TextRange inserted{member.keepsSelection ? selStart + selLength : selStart, converted->size()};
-    if (!converted->empty()) {
-        editor.replaceRange(inserted.start, member.keepsSelection ? 0 : selLength, *converted);
+    TextRange inserted{member.keepsSelection ? selStart + selLength : selStart, converted.text.size()};
+    if (!converted.text.empty()) {
+        editor.replaceRange(inserted.start, member.keepsSelection ? 0 : selLength, converted.text);
+    }
+    if (converted.cancelled) {
+        editor.setSelection(editor.length(), 0);
+        return false;
+    }
+    if (member.conversion == Conversion::Pml) {
+        const HyphenationResult marked = Rehyphenate(editor.richText(), progress);
+        if (marked.changes > 0) editor.replaceRange(0, editor.length(), marked.text);
     }
 
     std::optional<std::vector<ReplacementRow>> steps;

@@ -17,11 +17,13 @@ namespace pexira::import {
 struct ClipboardContent {
     std::u16string eightBitText;         // Windows-1252 characters, one per byte, no NULs
     std::optional<std::string> richText; // RTF source, for the members that read it
+    std::u16string unicodeText = {};     // the Unicode text, for the members that read it
 };
 
 struct PasteOptions {
     CharFormat malayalam;       // the "Font" and "FontSize" settings
     bool stopOnCancel = false;  // the window's members go on; the command line stops
+    std::u16string englishFont = {};  // the "FontE" setting, for the text PonniB and PML keep as it is
 };
 
 // The source codes of 8-bit text: each character's Windows-1252 byte (a
@@ -29,21 +31,32 @@ struct PasteOptions {
 Codes codesOfEightBitText(std::u16string_view text);
 // The same from raw bytes.
 Codes codesOfBytes(std::string_view bytes);
+// The source codes of Unicode text: its UTF-16 code units up to the first NUL.
+Codes codesOfUnicodeText(std::u16string_view text);
 
 // Converted codes as text: one run in `format`, CR LF, lone CR and lone LF
 // each one paragraph break.
 RichText formattedText(MlTextView codes, const CharFormat& format);
 
-// The member's conversion of the clipboard's text, without the editor:
-// empty when stopped by a cancel (options.stopOnCancel).
-std::optional<RichText> convertClipboard(const Member& member, const ClipboardContent& content,
-                                         const CharFormat& format, const PasteOptions& options, Progress& progress);
+struct Converted {
+    RichText text;
+    bool cancelled = false;  // stopped by a cancel; `text` holds what the PML scan converted before it
+};
+
+// The member's conversion of the clipboard's text, without the editor. A
+// cancel stops it when options.stopOnCancel is set, and always for PML and
+// Panchami.
+Converted convertClipboard(const Member& member, const ClipboardContent& content, const CharFormat& format,
+                           const PasteOptions& options, Progress& progress);
 
 // Runs the member: enters the busy state with its busy text; sets the
 // Malayalam font first where the member does; inserts the converted text in
 // place of the selection, or after it where the member keeps it; runs
 // Corrections or the member's document replacements; leaves the caret at the
-// end. Returns false when stopped by a cancel, before anything changed.
+// end. PML and Panchami rehyphenate the whole document instead of running
+// Corrections. Returns false when stopped by a cancel: nothing changed, except
+// that PML and Panchami insert what they converted before it (without
+// rehyphenating).
 bool pasteFrom(Editor& editor, const Member& member, const ClipboardContent& content, const PasteOptions& options,
                Progress& progress);
 

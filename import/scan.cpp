@@ -22,28 +22,32 @@ std::u16string countStatus(std::u16string_view prefix, std::size_t pos, std::siz
     return status;
 }
 
-std::optional<MlText> scanCodes(const Lookup& lookup, CodesView codes, const ScanOptions& options, Progress& progress) {
-    using Clock = std::chrono::steady_clock;
-    constexpr std::size_t kStatusCheckEvery = 4096;
-    constexpr auto kStatusInterval = std::chrono::milliseconds(50);
+namespace {
+constexpr std::size_t kStatusCheckEvery = 4096;
+constexpr auto kStatusInterval = std::chrono::milliseconds(50);
+}  // namespace
 
+StatusCounter::StatusCounter(std::u16string_view prefix, std::size_t total, Progress& progress)
+    : prefix_(prefix), total_(total), progress_(progress), nextCheck_(kStatusCheckEvery),
+      last_(std::chrono::steady_clock::now()) {
+    if (!prefix_.empty() && total_ > 0) progress_.setStatus(countStatus(prefix_, 1, total_));
+}
+
+void StatusCounter::check(std::size_t pos) {
+    nextCheck_ = pos + kStatusCheckEvery;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last_ < kStatusInterval) return;
+    last_ = now;
+    progress_.setStatus(countStatus(prefix_, pos + 1, total_));
+}
+
+std::optional<MlText> scanCodes(const Lookup& lookup, CodesView codes, const ScanOptions& options, Progress& progress) {
     MlText out;
     out.reserve(codes.size() + codes.size() / 4);
-    const bool counting = !options.countPrefix.empty();
-    Clock::time_point lastStatus = Clock::now();
-    if (counting && !codes.empty()) progress.setStatus(countStatus(options.countPrefix, 1, codes.size()));
-
+    StatusCounter counter(options.countPrefix, codes.size(), progress);
     std::size_t pos = 0;
-    std::size_t nextCheck = kStatusCheckEvery;
     while (pos < codes.size()) {
-        if (counting && pos >= nextCheck) {
-            nextCheck = pos + kStatusCheckEvery;
-            const Clock::time_point now = Clock::now();
-            if (now - lastStatus >= kStatusInterval) {
-                lastStatus = now;
-                progress.setStatus(countStatus(options.countPrefix, pos + 1, codes.size()));
-            }
-        }
+        counter.at(pos);
         progress.setPosition(pos, codes.size());
         if (options.stopOnCancel && progress.cancelled()) return std::nullopt;
         pos += lookup.convertAt(codes, pos, options.lookAhead, out);

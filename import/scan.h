@@ -3,6 +3,7 @@
 // output whole.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -24,6 +25,24 @@ struct ScanOptions {
 
 // The status text of the count prefix at 1-based position `pos` of `total`.
 std::u16string countStatus(std::u16string_view prefix, std::size_t pos, std::size_t total);
+
+// Shows the count status (when there is a prefix) at the first position and
+// then a few times a second, not at every code.
+class StatusCounter {
+public:
+    StatusCounter(std::u16string_view prefix, std::size_t total, Progress& progress);
+    void at(std::size_t pos) {
+        if (!prefix_.empty() && pos >= nextCheck_) check(pos);
+    }
+
+private:
+    void check(std::size_t pos);
+    std::u16string_view prefix_;
+    std::size_t total_;
+    Progress& progress_;
+    std::size_t nextCheck_;
+    std::chrono::steady_clock::time_point last_;
+};
 
 // The ML-TT output of the codes; empty when stopped by a cancel.
 std::optional<MlText> scanCodes(const Lookup& lookup, CodesView codes, const ScanOptions& options, Progress& progress);

@@ -26,6 +26,26 @@ extern const LookupSpec shreelipi5;
 extern const LookupSpec malayalam;
 extern const LookupSpec malayalamAbe;
 extern const LookupSpec jacobs;
+extern const LookupSpec chowara;
+extern const LookupSpec prakash;
+extern const LookupSpec anagha;
+extern const LookupSpec mlp;
+extern const LookupSpec matweb;
+extern const LookupSpec pml;
+extern const LookupSpec panchami;
+
+// Unicode clipboard text: each UTF-16 code unit is a code.
+extern const LookupSpec mlRevathi;
+extern const LookupSpec kaveri;
+extern const LookupSpec lalit;
+extern const LookupSpec akruti;
+extern const LookupSpec plassery;
+extern const LookupSpec malayalee;
+extern const LookupSpec akhila;
+extern const LookupSpec oldMal;
+extern const LookupSpec aarati;
+// PonniB: the Windows-1252 byte of a character, 0x80 to 0xFF.
+extern const LookupSpec ponniB;
 
 // Replacement rows ("find | with") in the order they run.
 std::span<const std::string_view> egSeries();

@@ -2,12 +2,26 @@
 
 #include <string>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
 #include "app/documents/document_clipboard.h"
 #include "app/main_window.h"
 #include "app/settings/settings_catalogue.h"
 #include "import/paste_from.h"
 
 namespace pexira {
+namespace {
+
+// The clipboard's Unicode text as it is; the members cut it at its first NUL.
+std::u16string clipboardUnicodeText() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasText()) return {};
+    return data->text().toStdU16String();
+}
+
+}  // namespace
 
 void runPasteFrom(MainWindow& window, const import::Member& member) {
     window.runLongCommand([&] {
@@ -15,11 +29,12 @@ void runPasteFrom(MainWindow& window, const import::Member& member) {
         import::ClipboardContent content;
         content.eightBitText = clipboard::plainText();
         if (member.route == import::Route::RichText) content.richText = clipboard::richText();
+        if (member.route == import::Route::Unicode) content.unicodeText = clipboardUnicodeText();
         const CharFormat malayalam{read(window.settings(), keys::Font).toStdU16String(),
                                    readNumber(window.settings(), keys::FontSize)};
-        // Escape does not stop these members: the whole text is converted.
-        import::pasteFrom(window.editor(), member, content, import::PasteOptions{malayalam, false},
-                          window.progress());
+        // Escape stops only PML and Panchami; the others convert the whole text.
+        import::PasteOptions options{malayalam, false, read(window.settings(), keys::FontE).toStdU16String()};
+        import::pasteFrom(window.editor(), member, content, options, window.progress());
         window.document().markChanged();
     });
 }

@@ -40,7 +40,7 @@ TEST(Lookups, EveryBuiltMemberReadsItsTablesAndItsRulesFitItsLookAhead) {
         ASSERT_NO_THROW(lookup = &lookupOf(*m.lookup)) << m.title();
         EXPECT_LE(lookup->longestRule(), m.lookAhead) << m.title();
     }
-    EXPECT_EQ(built, 17);
+    EXPECT_EQ(built, 31);
 }
 
 TEST(Lookups, DerivedTablesDifferFromTheirBaseInExactlyTheListedEntries) {
@@ -148,11 +148,13 @@ TEST(Lookups, EveryPairRuleWithItsPartnerAnotherCodeAndTheEnd) {
     const Codes other = codes("20");
     for (const Member& m : members()) {
         if (m.conversion != Conversion::Lookup || !m.lookup) continue;
-        const std::array<Cell, 256> grid = readGrid(m.lookup->grid ? *m.lookup->grid : *m.lookup->base->grid);
+        const LookupSpec* root = m.lookup;
+        while (!root->grid) root = root->base;
+        const std::array<Cell, 256> grid = readGrid(*root->grid);
         const Lookup& lookup = lookupOf(*m.lookup);
         for (std::string_view row : rulesOf(*m.lookup)) {
             const RuleRow rule = readRule(row);
-            ASSERT_EQ(rule.following.size(), 1u) << row;
+            if (rule.following.size() != 1) continue;  // triples: member_registry_test.cpp
             for (char16_t partner : rule.following[0]) {
                 EXPECT_EQ(convertCodes(lookup, Codes{rule.first, partner}, m.lookAhead), rule.output)
                     << m.title() << ": " << row;

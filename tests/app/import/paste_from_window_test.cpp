@@ -2,9 +2,12 @@
 // real clipboard, the menu entries, the editor, undo and the busy state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
@@ -19,6 +22,8 @@
 #include "import/members.h"
 #include "text/mltext.h"
 #include "../scripted_dialogs.h"
+
+#include <QTest>
 
 namespace pexira {
 namespace {
@@ -209,6 +214,88 @@ TEST_F(PasteFromWindow, BusyTextWhileRunningAndEscapeDoesNotStop) {
     EXPECT_EQ(seen.front(), "Please wait... Converting from Manorama.");
     EXPECT_TRUE(cancelRequested);
     EXPECT_EQ(editor().length(), n);
+}
+
+void putUnicodeText(std::u16string_view text) {
+    QGuiApplication::clipboard()->setText(QString::fromUtf16(text.data(), qsizetype(text.size())));
+}
+
+TEST_F(PasteFromWindow, AaratiReadsTheClipboardsUnicodeText) {
+    editor().setSelection(4, 3);
+    putUnicodeText(u"\u00BB\u0102");  // neither has a Windows-1252 byte of its own value
+    choose(29);
+    EXPECT_EQ(hex(doc().text()), "6F 6E 65 20 6A 76 54 7B 5D");
+    EXPECT_EQ(doc().formatAt(4).fontName, u"ML-Test");
+    EXPECT_EQ(doc().formatAt(4).pointSize, 20.0);
+    EXPECT_TRUE(doc().formatAt(4).bold);
+    EXPECT_TRUE(window->document().modified);
+}
+
+TEST_F(PasteFromWindow, MlRevathiKeepsTheSelectedWord) {
+    editor().setSelection(0, 3);
+    putUnicodeText(u"\u2260\u201A\u0100");
+    choose(34);
+    EXPECT_EQ(doc().text(), u"one" + codes({0xAD, 0xB3, 0x64}) + u" two");
+    EXPECT_EQ(editor().selectionStart(), doc().size());
+}
+
+TEST_F(PasteFromWindow, PonniBSetsTheFontOfEachCharacter) {
+    settings::write(store, settings::keys::FontE, QStringLiteral("Courier"));
+    editor().setSelection(7, 0);
+    putUnicodeText(u"a\u0081\u0D15");
+    choose(41);
+    EXPECT_EQ(doc().text().substr(7), u"a" + codes({0x41}) + u"\u0D15");
+    EXPECT_EQ(doc().formatAt(7).fontName, u"Courier");
+    EXPECT_EQ(doc().formatAt(7).pointSize, 20.0);
+    EXPECT_EQ(doc().formatAt(8).fontName, u"ML-Test");
+    EXPECT_EQ(doc().formatAt(8).pointSize, 20.0);
+    EXPECT_EQ(doc().formatAt(9).fontName, u"Courier");
+}
+
+TEST_F(PasteFromWindow, CtrlShiftF4RunsPmlAndRehyphenatesAsOneUndoStep) {
+    EXPECT_EQ(window->action("paste24")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+F4")));
+    editor().setPlainText(u"");
+    editor().clearUndo();
+    clipboard::putPlainText(codes({0xC5, 0x61, 0xC5, 0xC5}));
+    window->refresh();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(hex(doc().text()), "41 2D 61 41 2D 41");
+    EXPECT_EQ(doc().formatAt(0).fontName, u"ML-Test");
+    EXPECT_EQ(doc().formatAt(2).fontName, u"Times New Roman");  // FontE at the Malayalam size
+    EXPECT_EQ(doc().formatAt(2).pointSize, 20.0);
+    editor().undo();
+    EXPECT_EQ(doc().text(), u"");
+}
+
+TEST_F(PasteFromWindow, EscStopsPmlAndKeepsWhatWasConvertedWithoutMarks) {
+    const std::size_t n = 10000000;
+    clipboard::putPlainText(std::u16string(n, charOfCode(0xC5)));
+    editor().setPlainText(u"");
+    bool escaped = false;
+    QElapsedTimer sinceBusy;
+    QTimer probe;
+    probe.setInterval(0);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        // Esc at the first progress report of the scan (the first ticks come
+        // as the busy state begins).
+        if (!window->progress().busy() || escaped) return;
+        if (!sinceBusy.isValid()) sinceBusy.start();
+        if (sinceBusy.elapsed() < 20) return;
+        escaped = true;
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &esc);
+    });
+    probe.start();
+    choose(24);
+    probe.stop();
+    ASSERT_TRUE(escaped);
+    EXPECT_LT(editor().length(), n);
+    const std::u16string text = doc().text();
+    EXPECT_EQ(std::count(text.begin(), text.end(), u'A'), std::ptrdiff_t(text.size())) << "no marks";
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+    EXPECT_FALSE(window->progress().busy());
 }
 
 }  // namespace

@@ -107,9 +107,11 @@ void insertRichText(QTextCursor& cursor, const RichText& text) {
 }
 
 void fillQtDocument(QTextDocument& target, const RichText& text) {
-    target.clear();
+    // Cleared inside the edit block, the whole document is one new content
+    // to Qt's layout, which then lays it out in steps instead of at once.
     QTextCursor cursor(&target);
     cursor.beginEditBlock();
+    target.clear();
     insertRichText(cursor, text);
     // A Qt block is a paragraph: the segments joined by line breaks share it.
     QTextBlock block = target.firstBlock();

@@ -337,4 +337,15 @@ void QtEditor::redo() { edit_.redo(); }
 
 void QtEditor::clearUndo() { doc().clearUndoRedoStacks(); }
 
+void QtEditor::loadRichText(const RichText& text) {
+    doc().setUndoRedoEnabled(false);
+    fillQtDocument(doc(), text);
+    doc().setUndoRedoEnabled(true);
+    joinNext_ = false;
+    movingCaret_ = true;
+    edit_.setTextCursor(QTextCursor(&doc()));
+    movingCaret_ = false;
+    pending_.reset();
+}
+
 }  // namespace pexira

@@ -53,6 +53,9 @@ public:
     bool canRedo() const override;
     void redo() override;
     void clearUndo() override;
+    // Builds Qt's document afresh, recording no undo: the layout then runs
+    // in steps in the background and the first page shows at once.
+    void loadRichText(const RichText& text) override;
 
     // Positions between the two coordinate systems.
     int toQt(std::size_t modelPos) const;

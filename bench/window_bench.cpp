@@ -65,11 +65,7 @@ void BM_OpenTenMegabytes(benchmark::State& state) {
     window.load();
     window.show();
     for (auto _ : state) {
-        {
-            pexira::UndoStep step(window.editor());
-            window.editor().setRichText(document);
-        }
-        window.editor().clearUndo();
+        window.editor().loadRichText(document);
         window.editor().setSelection(window.editor().length(), 0);
         QApplication::processEvents();
     }

@@ -84,6 +84,14 @@ TEST(QtEditorWholeDocument, ReadsBackWhatItWasGiven) {
         editor->setRichText(c.document);
         EXPECT_TRUE(editor->richText() == c.document);
         EXPECT_EQ(editor->length(), c.document.size());
+        editor->undo();
+        EXPECT_EQ(editor->plainText(), u"what was there before\r\nis replaced");
+
+        // As File > Open puts it in: the same document, no history.
+        editor->loadRichText(c.document);
+        EXPECT_TRUE(editor->richText() == c.document);
+        EXPECT_FALSE(editor->canUndo());
+        EXPECT_EQ(editor->selectionStart(), 0u);
     }
 }
 

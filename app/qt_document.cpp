@@ -107,8 +107,8 @@ void insertRichText(QTextCursor& cursor, const RichText& text) {
 }
 
 void fillQtDocument(QTextDocument& target, const RichText& text) {
-    // Cleared inside the edit block, the whole document is one new content
-    // to Qt's layout, which then lays it out in steps instead of at once.
+    // Cleared inside the edit block, the whole document reaches Qt's layout
+    // as one new content.
     QTextCursor cursor(&target);
     cursor.beginEditBlock();
     target.clear();

@@ -342,8 +342,10 @@ void QtEditor::loadRichText(const RichText& text) {
     fillQtDocument(doc(), text);
     doc().setUndoRedoEnabled(true);
     joinNext_ = false;
+    QTextCursor end(&doc());
+    end.movePosition(QTextCursor::End);
     movingCaret_ = true;
-    edit_.setTextCursor(QTextCursor(&doc()));
+    edit_.setTextCursor(end);
     movingCaret_ = false;
     pending_.reset();
 }

@@ -53,8 +53,8 @@ public:
     bool canRedo() const override;
     void redo() override;
     void clearUndo() override;
-    // Builds Qt's document afresh, recording no undo: the layout then runs
-    // in steps in the background and the first page shows at once.
+    // Builds Qt's document afresh in one edit, recording no undo; the caret
+    // ends at the end of the document.
     void loadRichText(const RichText& text) override;
 
     // Positions between the two coordinate systems.

@@ -28,6 +28,7 @@ void Editor::setRichText(const RichText& text) {
 void Editor::loadRichText(const RichText& text) {
     setRichText(text);
     clearUndo();
+    setSelection(length(), 0);
 }
 
 void Editor::setSelectedText(std::u16string_view text) {

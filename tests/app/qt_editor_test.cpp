@@ -91,7 +91,7 @@ TEST(QtEditorWholeDocument, ReadsBackWhatItWasGiven) {
         editor->loadRichText(c.document);
         EXPECT_TRUE(editor->richText() == c.document);
         EXPECT_FALSE(editor->canUndo());
-        EXPECT_EQ(editor->selectionStart(), 0u);
+        EXPECT_EQ(editor->selectionStart(), c.document.size());
     }
 }
 

@@ -69,40 +69,59 @@ std::u16string fromQtText(const QString& text) {
 }
 
 void insertRichText(QTextCursor& cursor, const RichText& text) {
-    const std::vector<RichText::Run> runs = text.runs();
-    std::size_t run = 0;
-    for (const RichText::Segment& segment : text.segments()) {
-        // The runs that overlap this segment, each clipped to it.
-        const std::size_t end = segment.start + segment.length;
-        while (run < runs.size() && runs[run].start + runs[run].length <= segment.start) ++run;
-        for (std::size_t r = run; r < runs.size() && runs[r].start < end; ++r) {
-            const std::size_t from = std::max(runs[r].start, segment.start);
-            const std::size_t to = std::min(runs[r].start + runs[r].length, end);
-            cursor.insertText(toQtText(std::u16string_view(text.text()).substr(from, to - from)),
-                              toQtFormat(*runs[r].format));
-        }
+    // The whole text in Qt's form at once, each CR LF break as one separator
+    // (U+2029 becomes a new block inside insertText), then one insertion per
+    // run: Qt sees as many edits as there are runs, not paragraphs.
+    const std::u16string& source = text.text();
+    const std::vector<RichText::Segment> segments = text.segments();
+    QString qt;
+    qt.reserve(qsizetype(source.size()));
+    std::vector<std::size_t> breaks;  // model position of each break's CR
+    for (const RichText::Segment& segment : segments) {
+        qt.append(QStringView(source).mid(qsizetype(segment.start), qsizetype(segment.length)));
         if (segment.last) break;
-        const QTextCharFormat breakFormat = toQtFormat(text.formatAt(end));
-        if (segment.breakAfter == BreakKind::Line) {
-            cursor.insertText(QString(QChar::LineSeparator), breakFormat);
-        } else {
-            cursor.insertBlock(cursor.blockFormat(), breakFormat);
+        breaks.push_back(segment.start + segment.length);
+        qt.append(QChar(segment.breakAfter == BreakKind::Line ? QChar::LineSeparator : QChar::ParagraphSeparator));
+    }
+    qt.replace(QChar(u'\u00AD'), QChar(kSoftHyphenStandIn));
+
+    // A model position in the Qt string: a break's CR keeps its place, the
+    // LF and what follows move back by one per break before them.
+    std::size_t passed = 0;
+    const auto qtIndex = [&](std::size_t model) {
+        while (passed < breaks.size() && breaks[passed] + 1 < model) ++passed;
+        return qsizetype(model - passed);
+    };
+    std::vector<std::pair<const CharFormat*, QTextCharFormat>> formats;
+    const auto qtFormat = [&](const CharFormat* format) -> const QTextCharFormat& {
+        for (const auto& [model, converted] : formats) {
+            if (model == format) return converted;
         }
+        return formats.emplace_back(format, toQtFormat(*format)).second;
+    };
+    for (const RichText::Run& run : text.runs()) {
+        const qsizetype from = qtIndex(run.start);
+        const qsizetype to = qtIndex(run.start + run.length);
+        if (to > from) cursor.insertText(qt.mid(from, to - from), qtFormat(run.format));
     }
 }
 
 void fillQtDocument(QTextDocument& target, const RichText& text) {
-    target.clear();
+    // Cleared inside the edit block, the whole document reaches Qt's layout
+    // as one new content.
     QTextCursor cursor(&target);
     cursor.beginEditBlock();
+    target.clear();
     insertRichText(cursor, text);
     // A Qt block is a paragraph: the segments joined by line breaks share it.
     QTextBlock block = target.firstBlock();
     for (const RichText::Segment& segment : text.segments()) {
         if (!block.isValid()) break;
         QTextBlockFormat format = block.blockFormat();
-        format.setAlignment(toQtAlignment(segment.alignment));
-        QTextCursor(block).setBlockFormat(format);
+        if (format.alignment() != toQtAlignment(segment.alignment)) {
+            format.setAlignment(toQtAlignment(segment.alignment));
+            QTextCursor(block).setBlockFormat(format);
+        }
         if (segment.breakAfter == BreakKind::Paragraph) block = block.next();
     }
     cursor.endEditBlock();

@@ -45,8 +45,11 @@ QTextDocument& QtEditor::doc() const { return *edit_.document(); }
 
 void QtEditor::noteChange(int position, int, int added) {
     if (lineSeparators_ || added == 0) return;
-    for (int i = position; i < position + added; ++i) {
-        if (doc().characterAt(i) == QChar::LineSeparator) {
+    // Block by block: a block's text is one string to scan.
+    const int end = position + added;
+    for (QTextBlock block = doc().findBlock(position); block.isValid() && block.position() < end;
+         block = block.next()) {
+        if (block.text().contains(QChar::LineSeparator)) {
             lineSeparators_ = true;
             return;
         }
@@ -206,7 +209,8 @@ void QtEditor::replaceRange(std::size_t pos, std::size_t len, const RichText& wi
         } else {
             format.setAlignment(toQtAlignment(mine));
         }
-        QTextCursor(block).setBlockFormat(format);
+        // Most paragraphs keep their alignment: no edit for them.
+        if (block.blockFormat().alignment() != format.alignment()) QTextCursor(block).setBlockFormat(format);
     }
     c.endEditBlock();
 
@@ -332,5 +336,18 @@ bool QtEditor::canRedo() const { return doc().isRedoAvailable(); }
 void QtEditor::redo() { edit_.redo(); }
 
 void QtEditor::clearUndo() { doc().clearUndoRedoStacks(); }
+
+void QtEditor::loadRichText(const RichText& text) {
+    doc().setUndoRedoEnabled(false);
+    fillQtDocument(doc(), text);
+    doc().setUndoRedoEnabled(true);
+    joinNext_ = false;
+    QTextCursor end(&doc());
+    end.movePosition(QTextCursor::End);
+    movingCaret_ = true;
+    edit_.setTextCursor(end);
+    movingCaret_ = false;
+    pending_.reset();
+}
 
 }  // namespace pexira

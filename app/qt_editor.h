@@ -53,6 +53,9 @@ public:
     bool canRedo() const override;
     void redo() override;
     void clearUndo() override;
+    // Builds Qt's document afresh in one edit, recording no undo; the caret
+    // ends at the end of the document.
+    void loadRichText(const RichText& text) override;
 
     // Positions between the two coordinate systems.
     int toQt(std::size_t modelPos) const;

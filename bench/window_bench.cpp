@@ -1,5 +1,6 @@
-// The window's own costs: start-up to a usable window, and a keystroke at the
-// end of a 1 MB document through the Qt editor adapter. Run with
+// The window's own costs: start-up to a usable window, a keystroke at the
+// end of a 1 MB document through the Qt editor adapter, and opening and
+// saving a 10 MB document. Run with
 // QT_QPA_PLATFORM=offscreen (or under a display).
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,10 @@
 #include "app/editor_widget.h"
 #include "app/main_window.h"
 #include "app/settings/memory_settings_store.h"
+#include "bench/sample_document.h"
+#include "richtext/document_file.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -45,6 +50,41 @@ void BM_KeystrokeAtTheEndOfAMegabyte(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_KeystrokeAtTheEndOfAMegabyte)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+pexira::RichText tenMegabytes() {
+    return pexira::bench::sampleDocument(10u << 20, pexira::CharFormat{u"ML-Pexira", 12.0},
+                                         pexira::CharFormat{u"Times New Roman", 12.0}, 17);
+}
+
+// What File > Open does once the file is read: the document into the window,
+// no history, the caret at the end, and the window drawn.
+void BM_OpenTenMegabytes(benchmark::State& state) {
+    const pexira::RichText document = tenMegabytes();
+    pexira::MemorySettingsStore settings;
+    pexira::MainWindow window(settings);
+    window.load();
+    window.show();
+    for (auto _ : state) {
+        window.editor().loadRichText(document);
+        window.editor().setSelection(window.editor().length(), 0);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_OpenTenMegabytes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What File > Save does: the document out of the window and into an RTF file.
+void BM_SaveTenMegabytes(benchmark::State& state) {
+    pexira::MemorySettingsStore settings;
+    pexira::MainWindow window(settings);
+    window.load();
+    window.editor().setRichText(tenMegabytes());
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "pexira_window_bench.rtf";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(pexira::saveRtfFile(file, window.editor().richText()));
+    }
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_SaveTenMegabytes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

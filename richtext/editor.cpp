@@ -25,6 +25,12 @@ void Editor::setRichText(const RichText& text) {
     setSelection(0, 0);
 }
 
+void Editor::loadRichText(const RichText& text) {
+    setRichText(text);
+    clearUndo();
+    setSelection(length(), 0);
+}
+
 void Editor::setSelectedText(std::u16string_view text) {
     const std::size_t pos = selectionStart();
     const std::size_t len = selectionLength();

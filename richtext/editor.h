@@ -69,6 +69,10 @@ public:
     virtual void redo() = 0;
     // Forgets every step: a new or opened document starts without history.
     virtual void clearUndo() = 0;
+    // Replaces the whole content with a document that starts without history
+    // (File > Open), with the caret at its end; an editor may build it
+    // without recording undo steps.
+    virtual void loadRichText(const RichText& text);
 
     // ---- Operations built on the primitives ----
 

@@ -164,11 +164,7 @@ DocumentCommands::LoadOutcome DocumentCommands::loadFile(const QString& path) {
         error = result->error;
         if (error.empty()) {
             endedEarly = result->report.endedEarly || result->report.truncatedBinary;
-            {
-                UndoStep step(editor_);
-                editor_.setRichText(result->document);
-            }
-            editor_.clearUndo();
+            editor_.loadRichText(result->document);
             state_.path = path;
             state_.label = DocumentState::labelFor(path);
             caption(state_.label);

@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "cli/conversion.h"
 #include "cli/options.h"
 #include "cli/read_input.h"
 #include "cli/publishing_formats.h"
 #include "cli/terminal_progress.h"
-#include "hyphenation/hyphenation_passes.h"
 #include "text/utf8.h"
 #include "richtext/document_file.h"
 
@@ -115,21 +115,16 @@ int runConvert(const std::vector<std::string>& args, const ConvertOptions& defau
     // output is in place stops it, and nothing is written.
     TerminalProgress progress;
     ProgressScope whole(progress, u"Converting");
-    RichText document;
+    const Conversion conversion{&from, &to, fonts,
+                                HyphenationPasses{options.flag("--remove-hyphens"), options.flag("--rehyphenate")}};
+    Notes notes;
+    std::string bytes;
     {
         const std::string input = readInput(options.positionals(), progress);
         TerminalProgress::testStep("read");
         progress.check();
-        document = from.read(input, fonts, progress);
+        bytes = convertBytes(conversion, input, progress, notes);
     }
-    progress.check();
-    // Hyphenation marks: removed first, then put in afresh.
-    const HyphenationPasses passes{options.flag("--remove-hyphens"), options.flag("--rehyphenate")};
-    if (!applyHyphenationPasses(document, passes, progress)) throw Cancelled();
-    progress.check();
-    Notes notes;
-    const std::string bytes = to.write(document, fonts, progress, notes);
-    document = RichText();
     TerminalProgress::testStep("converted");
     progress.check();
 

@@ -1,0 +1,16 @@
+#include "cli/conversion.h"
+
+#include "cli/terminal_progress.h"
+
+namespace pexira::cli {
+
+std::string convertBytes(const Conversion& conversion, std::string_view input, Progress& progress, Notes& notes) {
+    RichText document = conversion.from->read(input, conversion.options, progress);
+    if (progress.cancelled()) throw Cancelled();
+    // Hyphenation marks: removed first, then put in afresh.
+    if (!applyHyphenationPasses(document, conversion.passes, progress)) throw Cancelled();
+    if (progress.cancelled()) throw Cancelled();
+    return conversion.to->write(document, conversion.options, progress, notes);
+}
+
+}  // namespace pexira::cli

@@ -123,6 +123,7 @@ constexpr MenuRow kMenuBar[] = {
         {K::Item, "copy23", "&23. Kerala", ""},
       {K::End, "", ""},
       {K::Submenu, "convertPasteFrom", "&Paste from..."},
+        {K::Item, "pasteDetect", "&0. Detect...", ""},
         {K::Item, "pasteUnicode", "1. &Unicode", "Shift+F7"},
         {K::Item, "pasteUtf8", "2. UT&F8", ""},
         {K::Separator, "", ""},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/formats.h"
+#include "detect/word_list.h"
 #include "input/key_script.h"
 #include "input/layouts.h"
 #include "program_info.h"
@@ -169,6 +170,24 @@ std::vector<OptionText> dictOptions() {
     };
 }
 
+std::string detectDescription() {
+    return "Reads IN (or standard input when IN is missing or \"-\") as a text in an unknown legacy Malayalam "
+           "encoding, converts it with every Paste from encoding that can read it (the 8-bit ones read the bytes, "
+           "the Unicode ones the text as UTF-8, or as 8-bit text when it is not UTF-8) and scores each result "
+           "from 0 to 1 by how much of it is well-formed Malayalam and how many of its words the Malayalam word "
+           "list knows. Prints the likely encodings, best first, one a line: the format name (for convert "
+           "--from), the score and the beginning of the text read in that encoding, separated by tabs; equal "
+           "scores keep the order of the Paste from menu. Exit status 3 and \"no Malayalam encoding "
+           "recognised\" when none scores high enough.";
+}
+
+std::vector<OptionText> detectOptions() {
+    return {
+        {"--words FILE", std::string("the word list, a hunspell .dic file in UTF-8 (default ") +
+                             detect::kSystemWordList + " when present)"},
+    };
+}
+
 const std::vector<CommandText>& commands() {
     static const std::vector<CommandText> table = {
         {"formats", "", "list the formats of convert", formatsDescription, noOptions},
@@ -180,6 +199,8 @@ const std::vector<CommandText>& commands() {
          printOptions},
         {"dict", "[OPTION]... [--] WORD", "look a word up in the English-Malayalam dictionary", dictDescription,
          dictOptions},
+        {"detect", "[OPTION]... [IN]", "tell which legacy Malayalam encoding a text is in", detectDescription,
+         detectOptions},
     };
     return table;
 }

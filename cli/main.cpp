@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/convert_command.h"
+#include "cli/detect_command.h"
 #include "cli/dict_command.h"
 #include "cli/formats.h"
 #include "cli/help_text.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
         if (command == "type") return pexira::cli::runType(rest, pexira::cli::defaultConvertOptions());
         if (command == "print") return pexira::cli::runPrint(rest);
         if (command == "dict") return pexira::cli::runDict(rest);
+        if (command == "detect") return pexira::cli::runDetect(rest);
         throw pexira::cli::UsageError("unknown command \"" + command + "\"");
     } catch (const pexira::cli::UsageError& e) {
         std::fprintf(stderr, "pexira-cli: %s\n%s", e.what(), pexira::cli::usageText().c_str());

@@ -30,7 +30,7 @@ expect() {
   fi
 }
 
-expect ""                               "--help --version convert dict formats print type"
+expect ""                               "--help --version convert detect dict formats print type"
 expect "con"                            "convert"
 expect "convert --from un"              "unicode"
 expect "convert --to ut"                "utf8-escaped"

@@ -1,0 +1,13 @@
+// Convert > Paste from... "0. Detect...": the clipboard's text ranked by the
+// encodings it is likely in, and pasted with the one the user chooses, as
+// that encoding's own Paste from entry pastes it.
+#pragma once
+
+namespace pexira {
+
+class MainWindow;
+
+// Binds "pasteDetect".
+void bindDetectCommands(MainWindow& window);
+
+}  // namespace pexira

@@ -165,7 +165,8 @@ public:
         }
         const std::size_t total = outcomes_.size();
         if (!ready.empty()) {
-            const std::string status = "Converted " + std::to_string(finished) + " of " + std::to_string(total) + " files";
+            const std::string status =
+                "Converted " + std::to_string(finished) + " of " + std::to_string(total) + " files";
             progress.setStatus(std::u16string(status.begin(), status.end()));
         }
         progress.setPosition(finished, total);

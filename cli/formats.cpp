@@ -168,7 +168,8 @@ std::vector<Format> coreFormats() {
          "UTF-8 Unicode Malayalam: in, ML-TT glyphs in the Malayalam and English fonts; out, the runs in ML- fonts "
          "converted (CR LF breaks, --atomic-chillu)",
          readUnicode, writeUnicode, "txt"},
-        {"html", "the Unicode text as a UTF-8 HTML page (--atomic-chillu, --unicode-font NAME)", nullptr, writeHtml, "html"},
+        {"html", "the Unicode text as a UTF-8 HTML page (--atomic-chillu, --unicode-font NAME)", nullptr, writeHtml,
+         "html"},
         {"utf8-escaped", "UTF-8 bytes with % escapes, as pasted 8-bit text; plain text in the Malayalam font",
          readUtf8Escaped, nullptr},
     };

@@ -94,7 +94,8 @@ std::string batchNames() {
         if (same == byExtension.end()) same = byExtension.insert(byExtension.end(), {f.extension, {}});
         same->second += (same->second.empty() ? "" : ", ") + std::string(f.name);
     }
-    std::string text = "The file of IN is DIR/NAME.EXT, NAME being the name of IN without its extension and EXT the output format's: ";
+    std::string text = "The file of IN is DIR/NAME.EXT, NAME being the name of IN without its extension and EXT "
+                       "the output format's: ";
     for (const auto& [extension, names] : byExtension) {
         text += std::string(extension) + " for " + names + "; ";
     }

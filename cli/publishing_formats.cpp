@@ -152,7 +152,8 @@ std::vector<Format> publishingFormats() {
          "File > Export... as InDesign tagged text, MBI (--tag-ml-font, --tag-ml-size, --tag-en-font, "
          "--tag-en-size)",
          nullptr, writeInDesignMbi, "txt"},
-        {"indesign-eg", "File > Export... as InDesign tagged text, EG (--tag-en-font)", nullptr, writeInDesignEg, "txt"},
+        {"indesign-eg", "File > Export... as InDesign tagged text, EG (--tag-en-font)", nullptr, writeInDesignEg,
+         "txt"},
     };
 }
 

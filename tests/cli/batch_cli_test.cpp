@@ -131,7 +131,9 @@ TEST_F(Batch, EachFileIsWhatSingleFileConvertWrites) {
             EXPECT_EQ(r.status, 0) << r.err.toStdString();
             EXPECT_TRUE(r.out.isEmpty());
             EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
-            for (int i = 0; i < names.size(); ++i) EXPECT_EQ(readAll(out(names[i])), expected[i]) << names[i].toStdString();
+            for (int i = 0; i < names.size(); ++i) {
+                EXPECT_EQ(readAll(out(names[i])), expected[i]) << names[i].toStdString();
+            }
             EXPECT_EQ(listing(out()), sorted);
         }
     }

@@ -26,7 +26,8 @@ TEST(Formats, TheCombinedFormatNamesItsFilesAsItsWriterDoes) {
     for (const bool writerFirst : {false, true}) {
         const std::vector<Format> reader{{"a", "reads a", readNothing, nullptr}};
         const std::vector<Format> writer{{"a", "writes a", nullptr, writeNothing, "txt"}};
-        const std::vector<Format> combined = writerFirst ? combineFormats({writer, reader}) : combineFormats({reader, writer});
+        const std::vector<Format> combined =
+            writerFirst ? combineFormats({writer, reader}) : combineFormats({reader, writer});
         ASSERT_EQ(combined.size(), 1u);
         EXPECT_EQ(combined[0].extension, "txt") << writerFirst;
     }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "cli/batch_convert.h"
 #include "cli/conversion.h"
 #include "cli/options.h"
 #include "cli/read_input.h"
@@ -85,11 +86,13 @@ void writeStandardOutput(std::string_view bytes, const TerminalProgress& progres
 int runConvert(const std::vector<std::string>& args, const ConvertOptions& defaults) {
     const Options options(args,
                           {"--from", "--to", "-o", "--output", "--ml-font", "--ml-size", "--en-font", "--en-size",
-                           "--unicode-font", "--tag-ml-font", "--tag-ml-size", "--tag-en-font", "--tag-en-size"},
+                           "--unicode-font", "--tag-ml-font", "--tag-ml-size", "--tag-en-font", "--tag-en-size", "-d",
+                           "--output-dir", "--jobs"},
                           {"--atomic-chillu", "--rehyphenate", "--remove-hyphens"});
     const Format& from = formatFor(options, "--from", true);
     const Format& to = formatFor(options, "--to", false);
-    if (options.positionals().size() > 1) throw UsageError("give at most one input file");
+    const std::optional<BatchPlan> batch = planBatch(options, to);
+    if (!batch && options.positionals().size() > 1) throw UsageError("give at most one input file (or -d FOLDER)");
     if (options.value("-o") && options.value("--output")) throw UsageError("give -o or --output, not both");
     const std::optional<std::string> output = options.value("-o") ? options.value("-o") : options.value("--output");
 
@@ -117,6 +120,7 @@ int runConvert(const std::vector<std::string>& args, const ConvertOptions& defau
     ProgressScope whole(progress, u"Converting");
     const Conversion conversion{&from, &to, fonts,
                                 HyphenationPasses{options.flag("--remove-hyphens"), options.flag("--rehyphenate")}};
+    if (batch) return runBatch(*batch, conversion, progress);
     Notes notes;
     std::string bytes;
     {

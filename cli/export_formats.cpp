@@ -76,7 +76,7 @@ std::vector<Format> exportFormats() {
     formats.push_back({"matweb-html",
                        "the Convert > Copy to... entry \"12. Matweb\" with Open in Browser: the HTML page in the "
                        "Matweb font (single-byte, charset x-user-defined)",
-                       nullptr, writeMatwebPage});
+                       nullptr, writeMatwebPage, "html"});
     return formats;
 }
 

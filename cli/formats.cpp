@@ -159,16 +159,17 @@ ConvertOptions defaultConvertOptions() {
 
 std::vector<Format> coreFormats() {
     return {
-        {"rtf", "Rich Text Format document", readRtfDocument, writeRtfDocument},
+        {"rtf", "Rich Text Format document", readRtfDocument, writeRtfDocument, "rtf"},
         {"mltt", "raw ML-TT bytes, one Malayalam run in, the plain text's bytes out (CR LF breaks)", readMltt,
          writeMltt},
         {"text", "UTF-8 plain text, one English run in, the plain text out (LF breaks)", readUtf8Text,
-         writeUtf8Text},
+         writeUtf8Text, "txt"},
         {"unicode",
          "UTF-8 Unicode Malayalam: in, ML-TT glyphs in the Malayalam and English fonts; out, the runs in ML- fonts "
          "converted (CR LF breaks, --atomic-chillu)",
-         readUnicode, writeUnicode},
-        {"html", "the Unicode text as a UTF-8 HTML page (--atomic-chillu, --unicode-font NAME)", nullptr, writeHtml},
+         readUnicode, writeUnicode, "txt"},
+        {"html", "the Unicode text as a UTF-8 HTML page (--atomic-chillu, --unicode-font NAME)", nullptr, writeHtml,
+         "html"},
         {"utf8-escaped", "UTF-8 bytes with % escapes, as pasted 8-bit text; plain text in the Malayalam font",
          readUtf8Escaped, nullptr},
     };
@@ -188,7 +189,10 @@ std::vector<Format> combineFormats(const std::vector<std::vector<Format>>& famil
                 throw std::logic_error("two readers or two writers for format " + std::string(f.name));
             }
             if (!same->read) same->read = f.read;
-            if (!same->write) same->write = f.write;
+            if (!same->write && f.write) {
+                same->write = f.write;
+                same->extension = f.extension;
+            }
             same->description += "; " + f.description;
         }
     }

@@ -54,6 +54,9 @@ struct Format {
     std::string description;
     FormatReader read;    // null when the format is output only
     FormatWriter write;   // null when the format is input only
+    // The file name extension of what the writer writes (convert -d names
+    // its files with it): raw bytes unless the format says otherwise.
+    std::string_view extension = "bin";
 };
 
 // The formats of one family of converters. Two families may list the same

@@ -1,6 +1,8 @@
 #include "cli/help_text.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "cli/formats.h"
@@ -81,6 +83,26 @@ std::string formatsDescription() {
 
 std::vector<OptionText> noOptions() { return {}; }
 
+// How -d names its files, from the formats' own extensions: the names of
+// the formats that write each extension other than "bin", then "bin" for
+// the rest.
+std::string batchNames() {
+    std::vector<std::pair<std::string_view, std::string>> byExtension;
+    for (const Format& f : formats()) {
+        if (!f.write || f.extension == "bin") continue;
+        auto same = std::find_if(byExtension.begin(), byExtension.end(),
+                                 [&](const auto& entry) { return entry.first == f.extension; });
+        if (same == byExtension.end()) same = byExtension.insert(byExtension.end(), {f.extension, {}});
+        same->second += (same->second.empty() ? "" : ", ") + std::string(f.name);
+    }
+    std::string text = "The file of IN is DIR/NAME.EXT, NAME being the name of IN without its extension and EXT "
+                       "the output format's: ";
+    for (const auto& [extension, names] : byExtension) {
+        text += std::string(extension) + " for " + names + "; ";
+    }
+    return text + "bin for the other formats (raw bytes).";
+}
+
 std::string convertDescription() {
     std::string names;
     for (const Format& f : formats()) names += (names.empty() ? "" : ", ") + std::string(f.name);
@@ -88,7 +110,11 @@ std::string convertDescription() {
            "to OUT or standard output, only when the whole conversion has succeeded: a failed conversion "
            "leaves no partial file. Text that arrives without a font gets the Malayalam font (ML-TT glyphs) "
            "or the English font. FORMAT is one of " + names + " (\"pexira-cli formats\" says which can be "
-           "read and which written).";
+           "read and which written). With -d, converts each IN given into a file of the folder DIR, several "
+           "files at a time; a file that cannot be converted is reported with its name and the others are still "
+           "converted (exit status 1 when any failed). Ctrl+C keeps the files finished by then and leaves no "
+           "half-written one. Two IN whose files in DIR would have the same name are refused before anything "
+           "is converted. " + batchNames();
 }
 
 std::vector<OptionText> convertOptions() {
@@ -97,6 +123,9 @@ std::vector<OptionText> convertOptions() {
         {"--from FORMAT", "the format of the input"},
         {"--to FORMAT", "the format of the output"},
         {"-o, --output OUT", "write OUT instead of standard output"},
+        {"-d, --output-dir DIR",
+         "convert every IN given into DIR (made when missing; its parent must exist), at the file names above"},
+        {"--jobs N", "with -d, convert N files at a time (default: the number of cores)"},
         {"--ml-font NAME", "font of new Malayalam text (default " + encodeUtf8(defaults.malayalam.fontName) + ")"},
         {"--ml-size POINTS", "its size (default " + points(defaults.malayalam.pointSize) + ")"},
         {"--en-font NAME", "font of new English text (default " + encodeUtf8(defaults.english.fontName) + ")"},
@@ -191,7 +220,7 @@ std::vector<OptionText> detectOptions() {
 const std::vector<CommandText>& commands() {
     static const std::vector<CommandText> table = {
         {"formats", "", "list the formats of convert", formatsDescription, noOptions},
-        {"convert", "--from FORMAT --to FORMAT [OPTION]... [IN]", "convert a document between formats",
+        {"convert", "--from FORMAT --to FORMAT [OPTION]... [IN | -d DIR IN...]", "convert a document between formats",
          convertDescription, convertOptions},
         {"type", "--layout LAYOUT [OPTION]... [--] KEYS", "type keys through a keyboard layout", typeDescription,
          typeOptions},

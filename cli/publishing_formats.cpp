@@ -133,12 +133,12 @@ std::vector<Format> publishingFormats() {
     return {
         {"mono", "the Convert > Copy to... entry \"3. Mono\" with export type TXT: the Mono font's glyph codes; "
          "read: Paste from \"3. Mono\"",
-         readMono<PasteMode::Mono>, writeMono},
+         readMono<PasteMode::Mono>, writeMono, "txt"},
         {"mono-xtg",
          "the Convert > Copy to... entry \"3. Mono\" with export type XTG: QuarkXPress tagged text in the Mono "
          "font (--tag-ml-font, --tag-ml-size, --tag-en-font, --tag-en-size); read: File > Import... of an .xtg "
          "file",
-         readXtg, writeMonoXtg},
+         readXtg, writeMonoXtg, "xtg"},
         {"mbi", "the Convert > Copy to... entry \"4. Mbi\" for the whole document: the MBI font's glyph codes; "
          "read: Paste from \"4. MBI\"",
          readMono<PasteMode::Mbi>, writeMbi},
@@ -147,12 +147,13 @@ std::vector<Format> publishingFormats() {
          readFml, writeFml},
         {"indesign-fml",
          "File > Export... as InDesign tagged text, FML (--tag-ml-font, --tag-ml-size, --tag-en-font)", nullptr,
-         writeInDesignFml},
+         writeInDesignFml, "txt"},
         {"indesign-mbi",
          "File > Export... as InDesign tagged text, MBI (--tag-ml-font, --tag-ml-size, --tag-en-font, "
          "--tag-en-size)",
-         nullptr, writeInDesignMbi},
-        {"indesign-eg", "File > Export... as InDesign tagged text, EG (--tag-en-font)", nullptr, writeInDesignEg},
+         nullptr, writeInDesignMbi, "txt"},
+        {"indesign-eg", "File > Export... as InDesign tagged text, EG (--tag-en-font)", nullptr, writeInDesignEg,
+         "txt"},
     };
 }
 

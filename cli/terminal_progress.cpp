@@ -1,6 +1,7 @@
 #include "cli/terminal_progress.h"
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -13,10 +14,12 @@ namespace pexira::cli {
 namespace {
 
 Progress* running = nullptr;
-volatile std::sig_atomic_t stopAsked = 0;
+// Read by the threads of a batch conversion as well.
+std::atomic<bool> stopAsked{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
 
 extern "C" void onStopSignal(int) {
-    stopAsked = 1;
+    stopAsked.store(true);
     if (running) running->requestCancel();
 }
 
@@ -34,7 +37,7 @@ void handle(int signal, void (*handler)(int)) {
 
 TerminalProgress::TerminalProgress() : Progress(std::chrono::milliseconds(100)), terminal_(::isatty(2) == 1) {
     running = this;
-    stopAsked = 0;
+    stopAsked.store(false);
     handle(SIGINT, onStopSignal);
     handle(SIGTERM, onStopSignal);
 }
@@ -45,17 +48,16 @@ TerminalProgress::~TerminalProgress() {
     running = nullptr;
 }
 
-bool TerminalProgress::interrupted() { return stopAsked != 0; }
+bool TerminalProgress::interrupted() { return stopAsked.load(); }
 
 void TerminalProgress::check() const {
     if (cancelled() || interrupted()) throw Cancelled();
 }
 
 void TerminalProgress::testStep(std::string_view step) {
-    static bool raised = false;
+    static std::atomic<bool> raised{false};
     const char* at = std::getenv("PEXIRA_TEST_INTERRUPT_AT");
-    if (raised || !at || step != at) return;
-    raised = true;
+    if (!at || step != at || raised.exchange(true)) return;
     std::raise(SIGINT);
 }
 
@@ -74,6 +76,11 @@ void TerminalProgress::onPosition(std::uint64_t done, std::uint64_t total) {
 }
 
 void TerminalProgress::onFinish(std::u16string_view) { clearLine(); }
+
+void TerminalProgress::say(std::string_view line) {
+    clearLine();
+    std::fprintf(stderr, "pexira-cli: %.*s\n", int(line.size()), line.data());
+}
 
 void TerminalProgress::clearLine() {
     if (!drawn_) return;

@@ -35,6 +35,10 @@ public:
     // SIGINT there (once).
     static void testStep(std::string_view step);
 
+    // Writes "pexira-cli: LINE" on standard error, below any bar (which the
+    // next position report draws again).
+    void say(std::string_view line);
+
 protected:
     void onBegin(std::u16string_view status) override;
     void onStatus(std::u16string_view status) override;

@@ -43,6 +43,12 @@ _pexira_cli() {
             compopt -o filenames 2>/dev/null
             COMPREPLY=($(compgen -f -- "$cur"))
             return ;;
+        -d | --output-dir)
+            compopt -o filenames 2>/dev/null
+            COMPREPLY=($(compgen -d -- "$cur"))
+            return ;;
+        --jobs)
+            return ;;
         --ml-font | --en-font | --unicode-font | --ml-size | --en-size)
             return ;;
     esac

@@ -22,6 +22,17 @@ TEST(Formats, AReaderAndAWriterOfOneNameBecomeOneFormatWithBothDirections) {
     EXPECT_EQ(combined[2].name, "c");
 }
 
+TEST(Formats, TheCombinedFormatNamesItsFilesAsItsWriterDoes) {
+    for (const bool writerFirst : {false, true}) {
+        const std::vector<Format> reader{{"a", "reads a", readNothing, nullptr}};
+        const std::vector<Format> writer{{"a", "writes a", nullptr, writeNothing, "txt"}};
+        const std::vector<Format> combined =
+            writerFirst ? combineFormats({writer, reader}) : combineFormats({reader, writer});
+        ASSERT_EQ(combined.size(), 1u);
+        EXPECT_EQ(combined[0].extension, "txt") << writerFirst;
+    }
+}
+
 TEST(Formats, TwoReadersOfOneNameAreRefused) {
     EXPECT_THROW(combineFormats({{{"a", "", readNothing, nullptr}}, {{"a", "", readNothing, writeNothing}}}),
                  std::logic_error);

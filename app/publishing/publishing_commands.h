@@ -7,6 +7,7 @@
 
 #include "publishing/mono_export.h"
 #include "publishing/mono_paste.h"
+#include "publishing/panchami_import.h"
 #include "publishing/tagged_text.h"
 #include "publishing/xtg_import.h"
 #include "richtext/editor.h"
@@ -62,10 +63,19 @@ bool insertMono(Editor& editor, publishing::PasteMode mode, const CharFormat& ma
 // in the font there.
 bool pasteFmlCommand(Editor& editor, Progress& progress);
 
-// File > Import... of an .xtg file: replaces the document in one undo step.
-// A file that cannot be read is reported and the document stays. `kind`
-// carries the font kind from one import to the next; `importType` becomes
-// the "Import" setting. Returns whether the document changed.
-bool importCommand(Editor& editor, Dialogs& dialogs, publishing::XtgFontKind& kind, QString& importType);
+struct ImportSettings {
+    QString importType;   // the "Import" setting: "PAN" shows the Panchami filter first
+    CharFormat malayalam; // "Font" and "FontSize": converted Panchami glyphs
+    std::u16string englishFont;  // "FontE": Latin text of a Panchami file, at the Malayalam size
+};
+
+// File > Import...: an .xtg file replaces the document, a .pan file is put
+// in place of the selection and the document rehyphenated; either is one
+// undo step, and a cancelled Panchami import changes nothing. A file that
+// cannot be read is reported and the document stays. `kind` carries the XTG
+// font kind from one import to the next; `importType` becomes the "Import"
+// setting. Returns whether the document changed.
+bool importCommand(Editor& editor, Progress& progress, Dialogs& dialogs, publishing::XtgFontKind& kind,
+                   const ImportSettings& settings, QString& importType);
 
 }  // namespace pexira

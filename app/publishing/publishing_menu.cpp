@@ -84,8 +84,12 @@ void bindPublishingCommands(MainWindow& window) {
     window.bind("pasteFml", changing([&window] { return pasteFmlCommand(window.editor(), window.progress()); }));
     window.bind("fileImport", changing([&window, remembered] {
         window.documents().setMonoPasteFlag(false);
-        QString type = settings::read(window.settings(), keys::Import);
-        const bool imported = importCommand(window.editor(), window.dialogs(), remembered->importKind, type);
+        ImportSettings s{settings::read(window.settings(), keys::Import),
+                         CharFormat{setting(window, keys::Font), settings::readNumber(window.settings(), keys::FontSize)},
+                         setting(window, keys::FontE)};
+        QString type;
+        const bool imported = importCommand(window.editor(), window.progress(), window.dialogs(),
+                                            remembered->importKind, s, type);
         if (imported) settings::write(window.settings(), keys::Import, type);
         return imported;
     }));

@@ -268,6 +268,63 @@ TEST_F(PublishingWindowTest, ImportReplacesTheDocumentUndoably) {
     EXPECT_EQ(hex(editor().plainText()), "49");
 }
 
+TEST_F(PublishingWindowTest, PanchamiImportInsertsAtTheCaretRehyphenated) {
+    settings::write(settings, settings::keys::Font, QStringLiteral("ML-Test"));
+    settings::write(settings, settings::keys::FontSize, QStringLiteral("16"));
+    settings::write(settings, settings::keys::FontE, QStringLiteral("Arial"));
+    const QString golden = QStringLiteral(PEXIRA_PUBLISHING_DATA "/two_lines.pan");
+    editor().setRichText(test::mlDoc("49 49"));
+    editor().clearUndo();
+    editor().setSelection(1, 0);
+    dialogs->files = {golden};
+    trigger("fileImport");
+    EXPECT_EQ(dialogs->openFilters.last(), "Mono XTG File (*.xtg);;Panchami Files (*.pan)");
+    EXPECT_EQ(hex(editor().plainText()), "49 0D 0A 41 62 2D 43 2D C7 20 0D 0A CF 76 2D 5B 30 7A 79 49");
+    EXPECT_EQ(editor().formatAt(3), (CharFormat{u"Arial", 16}));    // "A"
+    EXPECT_EQ(editor().formatAt(6), (CharFormat{u"ML-Test", 16}));  // 43
+    EXPECT_EQ(editor().formatAt(0).fontName, u"ML-Pexira");
+    EXPECT_EQ(settings::read(settings, settings::keys::Import), "PAN");
+    EXPECT_TRUE(window->document().modified);
+    EXPECT_TRUE(dialogs->messages.isEmpty()) << dialogs->messages.join('|').toStdString();
+    EXPECT_FALSE(window->progress().busy());
+    window->action("editUndo")->trigger();
+    EXPECT_EQ(hex(editor().plainText()), "49 49");
+
+    // The Panchami filter now comes first; a selection is replaced.
+    editor().setSelection(0, 1);
+    dialogs->files = {golden};
+    trigger("fileImport");
+    EXPECT_EQ(dialogs->openFilters.last(), "Panchami Files (*.pan);;Mono XTG File (*.xtg)");
+    EXPECT_EQ(hex(editor().plainText()), "0D 0A 41 62 2D 43 2D C7 20 0D 0A CF 76 2D 5B 30 7A 79 49");
+}
+
+TEST_F(PublishingWindowTest, PanchamiImportFailuresLeaveTheDocument) {
+    editor().setRichText(test::mlDoc("49 49"));
+    editor().clearUndo();
+    editor().setSelection(1, 0);
+
+    // A missing file is named with the reason; another extension does nothing.
+    dialogs->files = {path("gone.pan"), path("notes.txt")};
+    trigger("fileImport");
+    trigger("fileImport");
+    ASSERT_EQ(dialogs->messages.size(), 1);
+    EXPECT_TRUE(dialogs->messages[0].startsWith("Pexira!: Could not read " + path("gone.pan") + ":\n"))
+        << dialogs->messages[0].toStdString();
+    EXPECT_EQ(settings::read(settings, settings::keys::Import), "XTG");
+
+    // Esc as soon as the import lets events run: nothing is inserted.
+    writeAll(path("big.pan"), QByteArray(200000, '\xC1'));
+    dialogs->messages.clear();
+    dialogs->files = {path("big.pan")};
+    QTimer::singleShot(0, window.get(), [&] { QTest::keyClick(window.get(), Qt::Key_Escape); });
+    trigger("fileImport");
+    EXPECT_TRUE(dialogs->messages.isEmpty()) << dialogs->messages.join('|').toStdString();
+    EXPECT_FALSE(window->progress().busy());
+    EXPECT_EQ(hex(editor().plainText()), "49 49");
+    EXPECT_FALSE(editor().canUndo());
+    EXPECT_EQ(settings::read(settings, settings::keys::Import), "XTG");
+}
+
 }  // namespace
 }  // namespace pexira
 

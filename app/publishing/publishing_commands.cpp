@@ -142,30 +142,33 @@ bool exportTaggedCommand(Editor& editor, Progress& progress, Dialogs& dialogs, c
     }
 }
 
-bool insertMono(Editor& editor, PasteMode mode, const CharFormat& malayalam, bool corrections) {
+bool insertMono(Editor& editor, Progress& progress, PasteMode mode, const CharFormat& malayalam,
+                const ProgressWindowRun& inWindow) {
     const std::u16string clip = clipboard::plainText();
     if (clip.empty()) return false;
-    const RichText converted = import::formattedText(monoToMl(clip, mode), malayalam);
-    const std::size_t start = editor.selectionStart();
-    editor.replaceRange(start, editor.selectionLength(), converted);
-    import::TextRange inserted{start, converted.size()};
-    if (corrections) {
-        RichText document = editor.richText();
-        if (const std::optional<import::TextRange> changed = import::applyCorrections(document, inserted)) {
-            import::writeBack(editor, document, *changed);
-        }
+    import::TextRange inserted{};
+    const auto paste = [&] {
+        const RichText converted = import::formattedText(monoToMl(clip, mode, progress), malayalam);
+        inserted = {editor.selectionStart(), converted.size()};
+        editor.replaceRange(inserted.start, editor.selectionLength(), converted);
+    };
+    if (inWindow) inWindow(paste);
+    else paste();
+    RichText document = editor.richText();
+    if (const std::optional<import::TextRange> changed = import::applyCorrections(document, inserted)) {
+        import::writeBack(editor, document, *changed);
     }
     editor.setSelection(std::min(inserted.end(), editor.length()), 0);
     return true;
 }
 
-bool pasteMonoCommand(Editor& editor, Progress& progress, PasteMode mode, const CharFormat& malayalam) {
+bool pasteMonoCommand(Editor& editor, Progress& progress, PasteMode mode, const CharFormat& malayalam,
+                      const ProgressWindowRun& inWindow) {
     ProgressScope scope(progress, mode == PasteMode::Mono ? u"Please wait... Converting from Mono."
                                                           : u"Please wait... Converting from Mbi.");
-    progress.setStatus(u"Please wait... Converting from Mono....");
     if (clipboard::plainText().empty()) return false;
     UndoStep step(editor);
-    return insertMono(editor, mode, malayalam, true);
+    return insertMono(editor, progress, mode, malayalam, inWindow);
 }
 
 bool pasteFmlCommand(Editor& editor, Progress& progress) {

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include "publishing/mono_export.h"
 #include "publishing/mono_paste.h"
 #include "publishing/panchami_import.h"
@@ -49,15 +51,21 @@ struct TaggedExportSettings {
 bool exportTaggedCommand(Editor& editor, Progress& progress, Dialogs& dialogs, const TaggedExportSettings& settings,
                          int& lastFilter);
 
-// Paste from "3. Mono", "4. MBI": the clipboard's 8-bit text converted,
-// inserted in place of the selection in `malayalam`, then the corrections;
-// one undo step. Returns whether anything was inserted.
-bool pasteMonoCommand(Editor& editor, Progress& progress, publishing::PasteMode mode, const CharFormat& malayalam);
+// Runs a piece of work while the progress window ("frmProgress") shows over
+// the main window, and returns when the work has ended.
+using ProgressWindowRun = std::function<void(const std::function<void()>& work)>;
 
 // The clipboard's 8-bit text converted and put in place of the selection in
-// `malayalam`, then (with `corrections`) the corrections; the caret after it.
-// Edit > Paste after the Ctrl key runs it without the corrections.
-bool insertMono(Editor& editor, publishing::PasteMode mode, const CharFormat& malayalam, bool corrections);
+// `malayalam` (through `inWindow` when it is given), then the corrections on
+// what was inserted; the caret after it. Returns whether anything was
+// inserted. Edit > Paste after the Ctrl key runs it in its own busy state.
+bool insertMono(Editor& editor, Progress& progress, publishing::PasteMode mode, const CharFormat& malayalam,
+                const ProgressWindowRun& inWindow);
+
+// Paste from "3. Mono" (with `inWindow`, the progress window) and "4. MBI"
+// (without): insertMono in the busy state, one undo step.
+bool pasteMonoCommand(Editor& editor, Progress& progress, publishing::PasteMode mode, const CharFormat& malayalam,
+                      const ProgressWindowRun& inWindow);
 
 // Paste from "5. FML or GIST-ML": the substitutions, inserted at the caret
 // in the font there.

@@ -325,6 +325,49 @@ TEST_F(PublishingWindowTest, PanchamiImportFailuresLeaveTheDocument) {
     EXPECT_EQ(settings::read(settings, settings::keys::Import), "XTG");
 }
 
+// Records the names of the windows that show while it lives.
+class ShownWindows final : public QObject {
+public:
+    ShownWindows() { qApp->installEventFilter(this); }
+    ~ShownWindows() override { qApp->removeEventFilter(this); }
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+            names << watched->objectName();
+        }
+        return false;
+    }
+};
+
+TEST_F(PublishingWindowTest, MonoPastesShowTheProgressWindow) {
+    // Paste from "3. Mono" and Edit > Paste after Ctrl convert in the
+    // progress window, "4. MBI" in the busy state alone; all three correct
+    // what they inserted (74 6B 76 58 becomes 6B 76 74 58).
+    const struct {
+        const char* id;
+        bool ctrlFirst;
+        bool inWindow;
+    } cases[] = {{"pasteMono", false, true}, {"pasteMbi", false, false}, {"editPaste", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        editor().setRichText(test::mlDoc("49 49"));
+        editor().clearUndo();
+        editor().setSelection(1, 0);
+        clipboard::putPlainText(hexCodes("61 BD A5 68 6F 58"));
+        if (c.ctrlFirst) QTest::keyClick(&window->editorWidget(), Qt::Key_Control);
+        ShownWindows shown;
+        trigger(c.id);
+        EXPECT_EQ(shown.names.contains("frmProgress"), c.inWindow) << shown.names.join(',').toStdString();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(hex(editor().plainText()), "49 BE 6B 76 74 58 49");
+        EXPECT_FALSE(window->progress().busy());
+        window->action("editUndo")->trigger();
+        EXPECT_EQ(hex(editor().plainText()), "49 49");
+    }
+}
+
 }  // namespace
 }  // namespace pexira
 

@@ -145,6 +145,13 @@ MlText applyMbiLigatures(MlText text) {
     for (const Replacement& rule : kMbiLigatures) {
         const std::size_t anchor = rule.from.find(kJoiner);
         if (anchor == std::u16string_view::npos) throw std::logic_error("an MBI ligature without the joiner");
+        if (anchor == 0 || rule.from.size() <= anchor + kJoiner.size()) {
+            throw std::logic_error("an MBI ligature without a glyph on both sides of the joiner");
+        }
+        // The glyphs next to the joiner rule out most places before the
+        // whole pattern is compared.
+        const char16_t before = rule.from[anchor - 1];
+        const char16_t after = rule.from[anchor + kJoiner.size()];
         const std::size_t joinerInResult = rule.to.find(kJoiner);
         MlText out;
         std::size_t from = 0;
@@ -152,7 +159,9 @@ MlText applyMbiLigatures(MlText text) {
         for (std::size_t joiner : joiners) {
             if (joiner < from) continue;  // inside the last replacement
             const std::size_t at = joiner - anchor;
-            if (joiner < anchor || at < from || MlTextView(text).substr(at, rule.from.size()) != rule.from) {
+            const std::size_t afterAt = joiner + kJoiner.size();
+            if (joiner < anchor || at < from || afterAt >= text.size() || text[joiner - 1] != before ||
+                text[afterAt] != after || MlTextView(text).substr(at, rule.from.size()) != rule.from) {
                 moved.push_back(joiner + out.size() - from);
                 continue;
             }

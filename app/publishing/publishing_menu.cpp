@@ -89,9 +89,10 @@ void bindPublishingCommands(MainWindow& window) {
     window.bind("pasteFml", changing([&window] { return pasteFmlCommand(window.editor(), window.progress()); }));
     window.bind("fileImport", changing([&window, remembered] {
         window.documents().setMonoPasteFlag(false);
-        ImportSettings s{settings::read(window.settings(), keys::Import),
-                         CharFormat{setting(window, keys::Font), settings::readNumber(window.settings(), keys::FontSize)},
-                         setting(window, keys::FontE)};
+        const ImportSettings s{settings::read(window.settings(), keys::Import),
+                               CharFormat{setting(window, keys::Font),
+                                          settings::readNumber(window.settings(), keys::FontSize)},
+                               setting(window, keys::FontE)};
         QString type;
         const bool imported = importCommand(window.editor(), window.progress(), window.dialogs(),
                                             remembered->importKind, s, type);

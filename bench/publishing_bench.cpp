@@ -1,12 +1,15 @@
 // The page-layout formats on a 1 MB mixed document: Mono text, XPress Tags,
 // InDesign MBI (ligatures included) and FML, the Mono paste with its
-// insertion and corrections, and the XTG import of the exported file.
+// insertion and corrections, the XTG import of the exported file and a
+// Panchami file import.
 #include <benchmark/benchmark.h>
 
 #include "bench/sample_document.h"
+#include "export/copy_to_font.h"
 #include "import/corrections.h"
 #include "publishing/mono_export.h"
 #include "publishing/mono_paste.h"
+#include "publishing/panchami_import.h"
 #include "publishing/tagged_text.h"
 #include "publishing/xtg_import.h"
 #include "richtext/progress.h"
@@ -54,12 +57,14 @@ void BM_ToInDesignFml(benchmark::State& state) {
 }
 BENCHMARK(BM_ToInDesignFml)->Unit(benchmark::kMillisecond);
 
-// Paste from Mono into a 1 MB document: conversion, insertion, corrections.
+// Paste from Mono into a 1 MB document: conversion (with its position
+// reports), insertion, corrections.
 void BM_MonoPaste(benchmark::State& state) {
     const MlText mono = ml2Mono(document());
+    SilentProgress progress(std::chrono::milliseconds(50));
     for (auto _ : state) {
         RichText target = document();
-        const RichText pasted = RichText::plain(monoToMl(mono, PasteMode::Mono), {u"ML-Pexira", 12.0});
+        const RichText pasted = RichText::plain(monoToMl(mono, PasteMode::Mono, progress), {u"ML-Pexira", 12.0});
         target.replace(target.size() / 2, 0, pasted);
         import::TextRange inserted{document().size() / 2, pasted.size()};
         benchmark::DoNotOptimize(import::applyCorrections(target, inserted));
@@ -78,5 +83,16 @@ void BM_XtgImport(benchmark::State& state) {
     processed(state, file.size());
 }
 BENCHMARK(BM_XtgImport)->Unit(benchmark::kMillisecond);
+
+// The sample copied to Panchami (its English as it is), read back as a
+// Panchami file into an empty document and rehyphenated.
+void BM_PanchamiImport(benchmark::State& state) {
+    SilentProgress progress(std::chrono::milliseconds(50));
+    const std::string file = bytesOfText(*copyToFont(document(), *copyToMemberById("copy13"), {}, progress));
+    const PanchamiFonts fonts{{u"ML-Pexira", 12.0}, {u"Times New Roman", 12.0}};
+    for (auto _ : state) benchmark::DoNotOptimize(insertPanchami(RichText(), 0, 0, file, fonts, progress));
+    processed(state, file.size());
+}
+BENCHMARK(BM_PanchamiImport)->Unit(benchmark::kMillisecond);
 
 }  // namespace

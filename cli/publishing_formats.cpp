@@ -8,6 +8,7 @@
 #include "import/corrections.h"
 #include "publishing/mono_paste.h"
 #include "publishing/mono_export.h"
+#include "publishing/panchami_import.h"
 #include "publishing/tagged_text.h"
 #include "publishing/xtg_import.h"
 #include "text/mltext.h"
@@ -127,6 +128,17 @@ RichText readXtg(std::string_view bytes, const ConvertOptions&, Progress&) {
     return importXtg(bytes, kind);
 }
 
+// File > Import... of a .pan file into an empty document: Latin text in the
+// English font at the Malayalam size, then the whole rehyphenated.
+RichText readPanchami(std::string_view bytes, const ConvertOptions& options, Progress& progress) {
+    CharFormat english = options.malayalam;
+    english.fontName = options.english.fontName;
+    std::optional<RichText> document =
+        insertPanchami(RichText(), 0, 0, bytes, PanchamiFonts{options.malayalam, english}, progress);
+    if (!document) throw Cancelled();
+    return std::move(*document);
+}
+
 }  // namespace
 
 std::vector<Format> publishingFormats() {
@@ -154,6 +166,10 @@ std::vector<Format> publishingFormats() {
          nullptr, writeInDesignMbi, "txt"},
         {"indesign-eg", "File > Export... as InDesign tagged text, EG (--tag-en-font)", nullptr, writeInDesignEg,
          "txt"},
+        {"pan",
+         "File > Import... of a Panchami text file (.pan): Latin text in the English font (--en-font) at the "
+         "Malayalam size, each line after a line break, then rehyphenated",
+         readPanchami, nullptr},
     };
 }
 

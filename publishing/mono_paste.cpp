@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "import/scan.h"
 #include "publishing/grid_notation.h"
 #include "publishing/tables/mono_to_ml.h"
 
@@ -86,6 +87,19 @@ MlText monoToMl(MlTextView text, PasteMode mode) {
     MlText out;
     out.reserve(text.size() + text.size() / 8);
     for (std::size_t i = 0; i < text.size(); ++i) i = monoToMlAt(text, i, mode, out);
+    return out;
+}
+
+MlText monoToMl(MlTextView text, PasteMode mode, Progress& progress) {
+    MlText out;
+    out.reserve(text.size() + text.size() / 8);
+    import::StatusCounter counter(kMonoPasteCountPrefix, text.size(), progress);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        counter.at(i);
+        progress.setPosition(i, text.size());
+        i = monoToMlAt(text, i, mode, out);
+    }
+    progress.setPosition(text.size(), text.size());
     return out;
 }
 

@@ -1,6 +1,9 @@
 // Mono and MBI glyph text back to ML-TT, and the FML clipboard substitutions.
 #pragma once
 
+#include <string_view>
+
+#include "richtext/progress.h"
 #include "text/mltext.h"
 
 namespace pexira::publishing {
@@ -11,6 +14,13 @@ enum class PasteMode { Mono, Mbi };
 // consume the next character). A character without a Windows-1252 byte
 // reads as "?".
 MlText monoToMl(MlTextView text, PasteMode mode);
+
+// The status of the paste, followed by the position, " / ", the length and ")".
+inline constexpr std::u16string_view kMonoPasteCountPrefix = u"Please wait... Converting from Mono.... (";
+
+// The same, reporting each position to `progress` and showing the count
+// status a few times a second (in both modes). There is no cancel.
+MlText monoToMl(MlTextView text, PasteMode mode, Progress& progress);
 
 // The same for the code at `i` alone: appends its reading and returns the
 // position of the last character the rules consumed.

@@ -1,5 +1,6 @@
 #include "publishing/tagged_text.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -60,6 +61,26 @@ bool walk(const RichText& document, Progress& progress, Visit visit) {
     }
     return true;
 }
+
+// A joiner's place in the text and the glyphs on either side of it (0 past
+// either end), so that a rule passes over most joiners without reading the
+// text.
+struct JoinerPlace {
+    std::size_t at;
+    char16_t before;
+    char16_t after;
+};
+
+void readNeighbours(MlTextView text, JoinerPlace& joiner) {
+    const std::size_t afterAt = joiner.at + kJoiner.size();
+    joiner.before = joiner.at > 0 ? text[joiner.at - 1] : u'\0';
+    joiner.after = afterAt < text.size() ? text[afterAt] : u'\0';
+}
+
+struct TextSpan {
+    std::size_t start;
+    std::size_t length;
+};
 
 }  // namespace
 
@@ -136,36 +157,67 @@ std::optional<MlText> exportMbiTagged(const RichText& document, const MbiTagFont
 MlText applyMbiLigatures(MlText text) {
     // Every pattern holds the joiner, and joiners stand at least eight
     // characters apart: a rule is tried only where a joiner stands, and the
-    // joiners' positions are carried through each rule's replacements.
-    std::vector<std::size_t> joiners;
+    // joiners' positions are carried through each rule's replacements. No
+    // replacement is longer than its pattern, so each rule rewrites the text
+    // in place, behind the place it reads.
+    std::vector<JoinerPlace> joiners;
     for (std::size_t at = text.find(kJoiner); at != MlText::npos; at = text.find(kJoiner, at + 1)) {
-        joiners.push_back(at);
+        joiners.push_back({at, 0, 0});
     }
-    std::vector<std::size_t> moved;
+    for (JoinerPlace& joiner : joiners) readNeighbours(text, joiner);
+    std::vector<TextSpan> replaced;
     for (const Replacement& rule : kMbiLigatures) {
         const std::size_t anchor = rule.from.find(kJoiner);
         if (anchor == std::u16string_view::npos) throw std::logic_error("an MBI ligature without the joiner");
+        if (anchor == 0 || rule.from.size() <= anchor + kJoiner.size()) {
+            throw std::logic_error("an MBI ligature without a glyph on both sides of the joiner");
+        }
+        if (rule.to.size() > rule.from.size()) throw std::logic_error("an MBI ligature longer than its pattern");
+        const char16_t before = rule.from[anchor - 1];
+        const char16_t after = rule.from[anchor + kJoiner.size()];
+        // The glyphs next to the joiner rule out most places before the
+        // whole pattern is compared; `from` is where the unread text starts.
+        const auto matchesAt = [&](const JoinerPlace& joiner, std::size_t from) {
+            return joiner.before == before && joiner.after == after && joiner.at >= anchor &&
+                   joiner.at - anchor >= from &&
+                   MlTextView(text).substr(joiner.at - anchor, rule.from.size()) == rule.from;
+        };
+        // Most rules match nowhere.
+        std::size_t first = 0;
+        while (first < joiners.size() && !matchesAt(joiners[first], 0)) ++first;
+        if (first == joiners.size()) continue;
+
         const std::size_t joinerInResult = rule.to.find(kJoiner);
-        MlText out;
-        std::size_t from = 0;
-        moved.clear();
-        for (std::size_t joiner : joiners) {
-            if (joiner < from) continue;  // inside the last replacement
-            const std::size_t at = joiner - anchor;
-            if (joiner < anchor || at < from || MlTextView(text).substr(at, rule.from.size()) != rule.from) {
-                moved.push_back(joiner + out.size() - from);
+        std::size_t from = joiners[first].at - anchor;  // the text before it stays where it is
+        std::size_t write = from;
+        std::size_t kept = first;  // joiners[0, kept) are this rule's
+        replaced.clear();
+        for (std::size_t k = first; k < joiners.size(); ++k) {
+            const JoinerPlace joiner = joiners[k];
+            if (joiner.at < from) continue;  // inside the last replacement
+            if (!matchesAt(joiner, from)) {
+                joiners[kept++] = {joiner.at - (from - write), joiner.before, joiner.after};
                 continue;
             }
-            if (out.empty()) out.reserve(text.size());
-            out.append(text, from, at - from);
-            if (joinerInResult != std::u16string_view::npos) moved.push_back(out.size() + joinerInResult);
-            out += rule.to;
+            const std::size_t at = joiner.at - anchor;
+            std::copy(text.begin() + std::ptrdiff_t(from), text.begin() + std::ptrdiff_t(at),
+                      text.begin() + std::ptrdiff_t(write));
+            write += at - from;
+            if (joinerInResult != std::u16string_view::npos) joiners[kept++] = {write + joinerInResult, 0, 0};
+            std::copy(rule.to.begin(), rule.to.end(), text.begin() + std::ptrdiff_t(write));
+            replaced.push_back({write, rule.to.size()});
+            write += rule.to.size();
             from = at + rule.from.size();
         }
-        if (from == 0) continue;
-        out.append(text, from);
-        text = std::move(out);
-        joiners.swap(moved);
+        std::copy(text.begin() + std::ptrdiff_t(from), text.end(), text.begin() + std::ptrdiff_t(write));
+        text.resize(write + (text.size() - from));
+        joiners.resize(kept);
+        // Only the joiners next to a replacement can have new neighbours.
+        std::size_t r = 0;
+        for (JoinerPlace& joiner : joiners) {
+            while (r < replaced.size() && replaced[r].start + replaced[r].length + 1 < joiner.at) ++r;
+            if (r < replaced.size() && replaced[r].start <= joiner.at + kJoiner.size()) readNeighbours(text, joiner);
+        }
     }
     return text;
 }

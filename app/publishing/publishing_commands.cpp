@@ -142,30 +142,33 @@ bool exportTaggedCommand(Editor& editor, Progress& progress, Dialogs& dialogs, c
     }
 }
 
-bool insertMono(Editor& editor, PasteMode mode, const CharFormat& malayalam, bool corrections) {
+bool insertMono(Editor& editor, Progress& progress, PasteMode mode, const CharFormat& malayalam,
+                const ProgressWindowRun& inWindow) {
     const std::u16string clip = clipboard::plainText();
     if (clip.empty()) return false;
-    const RichText converted = import::formattedText(monoToMl(clip, mode), malayalam);
-    const std::size_t start = editor.selectionStart();
-    editor.replaceRange(start, editor.selectionLength(), converted);
-    import::TextRange inserted{start, converted.size()};
-    if (corrections) {
-        RichText document = editor.richText();
-        if (const std::optional<import::TextRange> changed = import::applyCorrections(document, inserted)) {
-            import::writeBack(editor, document, *changed);
-        }
+    import::TextRange inserted{};
+    const auto paste = [&] {
+        const RichText converted = import::formattedText(monoToMl(clip, mode, progress), malayalam);
+        inserted = {editor.selectionStart(), converted.size()};
+        editor.replaceRange(inserted.start, editor.selectionLength(), converted);
+    };
+    if (inWindow) inWindow(paste);
+    else paste();
+    RichText document = editor.richText();
+    if (const std::optional<import::TextRange> changed = import::applyCorrections(document, inserted)) {
+        import::writeBack(editor, document, *changed);
     }
     editor.setSelection(std::min(inserted.end(), editor.length()), 0);
     return true;
 }
 
-bool pasteMonoCommand(Editor& editor, Progress& progress, PasteMode mode, const CharFormat& malayalam) {
+bool pasteMonoCommand(Editor& editor, Progress& progress, PasteMode mode, const CharFormat& malayalam,
+                      const ProgressWindowRun& inWindow) {
     ProgressScope scope(progress, mode == PasteMode::Mono ? u"Please wait... Converting from Mono."
                                                           : u"Please wait... Converting from Mbi.");
-    progress.setStatus(u"Please wait... Converting from Mono....");
     if (clipboard::plainText().empty()) return false;
     UndoStep step(editor);
-    return insertMono(editor, mode, malayalam, true);
+    return insertMono(editor, progress, mode, malayalam, inWindow);
 }
 
 bool pasteFmlCommand(Editor& editor, Progress& progress) {
@@ -180,24 +183,61 @@ bool pasteFmlCommand(Editor& editor, Progress& progress) {
     return true;
 }
 
-bool importCommand(Editor& editor, Dialogs& dialogs, XtgFontKind& kind, QString& importType) {
-    const QString file =
-        dialogs.openFileName(QStringLiteral("Import Mono XTG / Panchami"), QStringLiteral("Mono XTG File (*.xtg)"));
-    if (file.isEmpty() || !file.toUpper().endsWith(QLatin1String(".XTG"))) return false;
+namespace {
+
+// The whole file, or an error box naming it with the reason.
+std::optional<std::string> readImportFile(Dialogs& dialogs, const QString& file) {
     std::string bytes;
     const FileResult read = readWholeFile(pathOf(file), bytes);
-    if (!read.ok) {
-        dialogs.error(QStringLiteral("Pexira!"),
-                      QStringLiteral("Could not read %1:\n%2").arg(file, QString::fromStdString(read.error)));
-        return false;
-    }
-    const RichText document = importXtg(bytes, kind);
-    {
-        UndoStep step(editor);
-        editor.replaceRange(0, editor.length(), document);
-    }
-    importType = QStringLiteral("XTG");
+    if (read.ok) return bytes;
+    dialogs.error(QStringLiteral("Pexira!"),
+                  QStringLiteral("Could not read %1:\n%2").arg(file, QString::fromStdString(read.error)));
+    return std::nullopt;
+}
+
+bool importPanchamiFile(Editor& editor, Progress& progress, const std::string& bytes, const ImportSettings& settings) {
+    ProgressScope scope(progress, kImportingPanchamiStatus);
+    const std::size_t start = editor.selectionStart();
+    const std::size_t length = editor.selectionLength();
+    PanchamiFonts fonts;
+    fonts.malayalam = length > 0 ? editor.formatAt(start) : editor.insertionFormat();
+    fonts.malayalam.fontName = settings.malayalam.fontName;
+    fonts.malayalam.pointSize = settings.malayalam.pointSize;
+    fonts.english = fonts.malayalam;
+    fonts.english.fontName = settings.englishFont;
+    const std::optional<RichText> document = insertPanchami(editor.richText(), start, length, bytes, fonts, progress);
+    if (!document) return false;
+    UndoStep step(editor);
+    editor.replaceRange(0, editor.length(), *document);
     return true;
+}
+
+}  // namespace
+
+bool importCommand(Editor& editor, Progress& progress, Dialogs& dialogs, XtgFontKind& kind,
+                   const ImportSettings& settings, QString& importType) {
+    QStringList filters{QStringLiteral("Mono XTG File (*.xtg)"), QStringLiteral("Panchami Files (*.pan)")};
+    if (settings.importType.toUpper() == QLatin1String("PAN")) filters.swapItemsAt(0, 1);
+    const QString file = dialogs.openFileName(QStringLiteral("Import Mono XTG / Panchami"), filters.join(";;"));
+    const QString upper = file.toUpper();
+    if (upper.endsWith(QLatin1String(".XTG"))) {
+        const std::optional<std::string> bytes = readImportFile(dialogs, file);
+        if (!bytes) return false;
+        const RichText document = importXtg(*bytes, kind);
+        {
+            UndoStep step(editor);
+            editor.replaceRange(0, editor.length(), document);
+        }
+        importType = QStringLiteral("XTG");
+        return true;
+    }
+    if (upper.endsWith(QLatin1String(".PAN"))) {
+        const std::optional<std::string> bytes = readImportFile(dialogs, file);
+        if (!bytes || !importPanchamiFile(editor, progress, *bytes, settings)) return false;
+        importType = QStringLiteral("PAN");
+        return true;
+    }
+    return false;
 }
 
 }  // namespace pexira

@@ -5,8 +5,11 @@
 
 #include <QString>
 
+#include <functional>
+
 #include "publishing/mono_export.h"
 #include "publishing/mono_paste.h"
+#include "publishing/panchami_import.h"
 #include "publishing/tagged_text.h"
 #include "publishing/xtg_import.h"
 #include "richtext/editor.h"
@@ -48,24 +51,39 @@ struct TaggedExportSettings {
 bool exportTaggedCommand(Editor& editor, Progress& progress, Dialogs& dialogs, const TaggedExportSettings& settings,
                          int& lastFilter);
 
-// Paste from "3. Mono", "4. MBI": the clipboard's 8-bit text converted,
-// inserted in place of the selection in `malayalam`, then the corrections;
-// one undo step. Returns whether anything was inserted.
-bool pasteMonoCommand(Editor& editor, Progress& progress, publishing::PasteMode mode, const CharFormat& malayalam);
+// Runs a piece of work while the progress window ("frmProgress") shows over
+// the main window, and returns when the work has ended.
+using ProgressWindowRun = std::function<void(const std::function<void()>& work)>;
 
 // The clipboard's 8-bit text converted and put in place of the selection in
-// `malayalam`, then (with `corrections`) the corrections; the caret after it.
-// Edit > Paste after the Ctrl key runs it without the corrections.
-bool insertMono(Editor& editor, publishing::PasteMode mode, const CharFormat& malayalam, bool corrections);
+// `malayalam` (through `inWindow` when it is given), then the corrections on
+// what was inserted; the caret after it. Returns whether anything was
+// inserted. Edit > Paste after the Ctrl key runs it in its own busy state.
+bool insertMono(Editor& editor, Progress& progress, publishing::PasteMode mode, const CharFormat& malayalam,
+                const ProgressWindowRun& inWindow);
+
+// Paste from "3. Mono" (with `inWindow`, the progress window) and "4. MBI"
+// (without): insertMono in the busy state, one undo step.
+bool pasteMonoCommand(Editor& editor, Progress& progress, publishing::PasteMode mode, const CharFormat& malayalam,
+                      const ProgressWindowRun& inWindow);
 
 // Paste from "5. FML or GIST-ML": the substitutions, inserted at the caret
 // in the font there.
 bool pasteFmlCommand(Editor& editor, Progress& progress);
 
-// File > Import... of an .xtg file: replaces the document in one undo step.
-// A file that cannot be read is reported and the document stays. `kind`
-// carries the font kind from one import to the next; `importType` becomes
-// the "Import" setting. Returns whether the document changed.
-bool importCommand(Editor& editor, Dialogs& dialogs, publishing::XtgFontKind& kind, QString& importType);
+struct ImportSettings {
+    QString importType;   // the "Import" setting: "PAN" shows the Panchami filter first
+    CharFormat malayalam; // "Font" and "FontSize": converted Panchami glyphs
+    std::u16string englishFont;  // "FontE": Latin text of a Panchami file, at the Malayalam size
+};
+
+// File > Import...: an .xtg file replaces the document, a .pan file is put
+// in place of the selection and the document rehyphenated; either is one
+// undo step, and a cancelled Panchami import changes nothing. A file that
+// cannot be read is reported and the document stays. `kind` carries the XTG
+// font kind from one import to the next; `importType` becomes the "Import"
+// setting. Returns whether the document changed.
+bool importCommand(Editor& editor, Progress& progress, Dialogs& dialogs, publishing::XtgFontKind& kind,
+                   const ImportSettings& settings, QString& importType);
 
 }  // namespace pexira

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/documents/document_commands.h"
+#include "app/import/progress_window.h"
 #include "app/main_window.h"
 #include "app/publishing/publishing_commands.h"
 #include "app/settings/settings_catalogue.h"
@@ -56,8 +57,11 @@ void copyMonoSelectionOf(MainWindow& window) { copyMonoSelection(window.editor()
 
 void bindPublishingCommands(MainWindow& window) {
     auto remembered = std::make_shared<Remembered>();
-    window.documents().setMonoPaster([&window](Editor& editor, Progress&) {
-        insertMono(editor, PasteMode::Mono, malayalamFont(window), false);
+    const ProgressWindowRun inProgressWindow = [&window](const std::function<void()>& work) {
+        ProgressWindow::run(&window, work);
+    };
+    window.documents().setMonoPaster([&window, inProgressWindow](Editor& editor, Progress& progress) {
+        insertMono(editor, progress, PasteMode::Mono, malayalamFont(window), inProgressWindow);
     });
     auto changing = [&window](auto command) {
         return [&window, command] {
@@ -75,17 +79,23 @@ void bindPublishingCommands(MainWindow& window) {
         return exportTaggedCommand(window.editor(), window.progress(), window.dialogs(), taggedSettings(window),
                                    remembered->exportFilter);
     }));
-    window.bind("pasteMono", changing([&window] {
-        return pasteMonoCommand(window.editor(), window.progress(), PasteMode::Mono, malayalamFont(window));
+    window.bind("pasteMono", changing([&window, inProgressWindow] {
+        return pasteMonoCommand(window.editor(), window.progress(), PasteMode::Mono, malayalamFont(window),
+                                inProgressWindow);
     }));
     window.bind("pasteMbi", changing([&window] {
-        return pasteMonoCommand(window.editor(), window.progress(), PasteMode::Mbi, malayalamFont(window));
+        return pasteMonoCommand(window.editor(), window.progress(), PasteMode::Mbi, malayalamFont(window), {});
     }));
     window.bind("pasteFml", changing([&window] { return pasteFmlCommand(window.editor(), window.progress()); }));
     window.bind("fileImport", changing([&window, remembered] {
         window.documents().setMonoPasteFlag(false);
-        QString type = settings::read(window.settings(), keys::Import);
-        const bool imported = importCommand(window.editor(), window.dialogs(), remembered->importKind, type);
+        const ImportSettings s{settings::read(window.settings(), keys::Import),
+                               CharFormat{setting(window, keys::Font),
+                                          settings::readNumber(window.settings(), keys::FontSize)},
+                               setting(window, keys::FontE)};
+        QString type;
+        const bool imported = importCommand(window.editor(), window.progress(), window.dialogs(),
+                                            remembered->importKind, s, type);
         if (imported) settings::write(window.settings(), keys::Import, type);
         return imported;
     }));

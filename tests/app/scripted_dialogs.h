@@ -36,7 +36,10 @@ public:
         questions << title + ": " + text;
         return yes;
     }
-    QString openFileName(const QString& caption, const QString&) override { return next(caption); }
+    QString openFileName(const QString& caption, const QString& filter) override {
+        openFilters << filter;
+        return next(caption);
+    }
     QString saveFileName(const QString& caption, const QString&) override { return next(caption); }
     // Records the filter shown first and answers with the next scripted
     // filter, when one is given.
@@ -53,6 +56,7 @@ public:
     QStringList questions;
     QStringList prompts;
     QStringList fileCaptions;
+    QStringList openFilters;  // the filter of each open dialog, as shown
     std::deque<std::optional<QString>> inputs;
     std::deque<Answer> answers;
     std::deque<QString> files;

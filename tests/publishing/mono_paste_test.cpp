@@ -69,6 +69,19 @@ TEST(MonoPaste, CharactersWithoutAByteReadAsQuestionMarks) {
     EXPECT_EQ(hex(monoToMl(u"\u0D15a", PasteMode::Mono)), "3F 61");
 }
 
+TEST(MonoPaste, ReportsEveryPositionAndCountsInBothModes) {
+    // Pairs consume two codes: the positions reported still reach the end.
+    const MlText text = hexCodes("4E 81 61 BD 3E 78 BD");
+    for (PasteMode mode : {PasteMode::Mono, PasteMode::Mbi}) {
+        SilentProgress progress;
+        ProgressScope scope(progress, u"busy");
+        EXPECT_EQ(monoToMl(text, mode, progress), monoToMl(text, mode));
+        EXPECT_EQ(progress.status, u"Please wait... Converting from Mono.... (1 / 7)");
+        EXPECT_EQ(progress.done(), 7u);
+        EXPECT_EQ(progress.total(), 7u);
+    }
+}
+
 TEST(FmlPaste, SixSubstitutions) {
     EXPECT_EQ(hex(fmlToMl(hexCodes("EF F0 F1 F2 F3 F4 EE 41"))), "AD C2 C3 B7 B6 A9 EE 41");
 }

@@ -1,6 +1,8 @@
 // pexira-cli's page-layout formats, run as a script runs them.
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "tests/cli/run_cli.h"
 
 namespace pexira {
@@ -107,6 +109,32 @@ TEST(PublishingCli, TagOptionsOnlyWhereReadAndSizesMustBePositive) {
         EXPECT_EQ(run.status, 2) << to << " " << flags.join(' ').toStdString();
         EXPECT_TRUE(run.out.isEmpty());
     }
+}
+
+TEST(PublishingCli, PanchamiFile) {
+    const QString file = QStringLiteral(PEXIRA_PUBLISHING_DATA "/two_lines.pan");
+    // An empty line first, Latin text kept ("^" as "-"), then rehyphenated.
+    const QByteArray expected = "0D 0A 41 62 2D 43 2D C7 20 0D 0A CF 76 2D 5B 30 7A 79";
+    const testing::CliRun named = testing::cli({"convert", "--from", "pan", "--to", "mltt", file});
+    EXPECT_EQ(named.status, 0) << named.err.toStdString();
+    EXPECT_EQ(hexOf(named.out), expected);
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(hexOf(convert("pan", "mltt", in.readAll()).out), expected);
+
+    // The fonts: Latin text in --en-font at --ml-size.
+    const QByteArray rtf = convert("pan", "rtf", "Ab\xC1",
+                                   {"--ml-font", "ML-Karthika", "--ml-size", "16", "--en-font", "Arial"}).out;
+    EXPECT_TRUE(rtf.contains("ML-Karthika;") && rtf.contains("Arial;")) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains("\\fs32")) << rtf.toStdString();
+    EXPECT_FALSE(rtf.contains("Times")) << rtf.toStdString();
+
+    // A missing file is named; the format has no writer.
+    const testing::CliRun missing = testing::cli({"convert", "--from", "pan", "--to", "mltt", file + ".gone"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(missing.err.contains((file + ".gone").toUtf8())) << missing.err.toStdString();
+    EXPECT_TRUE(missing.out.isEmpty());
+    EXPECT_EQ(convert("mltt", "pan", "I").status, 2);
 }
 
 }  // namespace

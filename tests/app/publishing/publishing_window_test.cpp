@@ -268,6 +268,106 @@ TEST_F(PublishingWindowTest, ImportReplacesTheDocumentUndoably) {
     EXPECT_EQ(hex(editor().plainText()), "49");
 }
 
+TEST_F(PublishingWindowTest, PanchamiImportInsertsAtTheCaretRehyphenated) {
+    settings::write(settings, settings::keys::Font, QStringLiteral("ML-Test"));
+    settings::write(settings, settings::keys::FontSize, QStringLiteral("16"));
+    settings::write(settings, settings::keys::FontE, QStringLiteral("Arial"));
+    const QString golden = QStringLiteral(PEXIRA_PUBLISHING_DATA "/two_lines.pan");
+    editor().setRichText(test::mlDoc("49 49"));
+    editor().clearUndo();
+    editor().setSelection(1, 0);
+    dialogs->files = {golden};
+    trigger("fileImport");
+    EXPECT_EQ(dialogs->openFilters.last(), "Mono XTG File (*.xtg);;Panchami Files (*.pan)");
+    EXPECT_EQ(hex(editor().plainText()), "49 0D 0A 41 62 2D 43 2D C7 20 0D 0A CF 76 2D 5B 30 7A 79 49");
+    EXPECT_EQ(editor().formatAt(3), (CharFormat{u"Arial", 16}));    // "A"
+    EXPECT_EQ(editor().formatAt(6), (CharFormat{u"ML-Test", 16}));  // 43
+    EXPECT_EQ(editor().formatAt(0).fontName, u"ML-Pexira");
+    EXPECT_EQ(settings::read(settings, settings::keys::Import), "PAN");
+    EXPECT_TRUE(window->document().modified);
+    EXPECT_TRUE(dialogs->messages.isEmpty()) << dialogs->messages.join('|').toStdString();
+    EXPECT_FALSE(window->progress().busy());
+    window->action("editUndo")->trigger();
+    EXPECT_EQ(hex(editor().plainText()), "49 49");
+
+    // The Panchami filter now comes first; a selection is replaced.
+    editor().setSelection(0, 1);
+    dialogs->files = {golden};
+    trigger("fileImport");
+    EXPECT_EQ(dialogs->openFilters.last(), "Panchami Files (*.pan);;Mono XTG File (*.xtg)");
+    EXPECT_EQ(hex(editor().plainText()), "0D 0A 41 62 2D 43 2D C7 20 0D 0A CF 76 2D 5B 30 7A 79 49");
+}
+
+TEST_F(PublishingWindowTest, PanchamiImportFailuresLeaveTheDocument) {
+    editor().setRichText(test::mlDoc("49 49"));
+    editor().clearUndo();
+    editor().setSelection(1, 0);
+
+    // A missing file is named with the reason; another extension does nothing.
+    dialogs->files = {path("gone.pan"), path("notes.txt")};
+    trigger("fileImport");
+    trigger("fileImport");
+    ASSERT_EQ(dialogs->messages.size(), 1);
+    EXPECT_TRUE(dialogs->messages[0].startsWith("Pexira!: Could not read " + path("gone.pan") + ":\n"))
+        << dialogs->messages[0].toStdString();
+    EXPECT_EQ(settings::read(settings, settings::keys::Import), "XTG");
+
+    // Esc as soon as the import lets events run: nothing is inserted.
+    writeAll(path("big.pan"), QByteArray(200000, '\xC1'));
+    dialogs->messages.clear();
+    dialogs->files = {path("big.pan")};
+    QTimer::singleShot(0, window.get(), [&] { QTest::keyClick(window.get(), Qt::Key_Escape); });
+    trigger("fileImport");
+    EXPECT_TRUE(dialogs->messages.isEmpty()) << dialogs->messages.join('|').toStdString();
+    EXPECT_FALSE(window->progress().busy());
+    EXPECT_EQ(hex(editor().plainText()), "49 49");
+    EXPECT_FALSE(editor().canUndo());
+    EXPECT_EQ(settings::read(settings, settings::keys::Import), "XTG");
+}
+
+// Records the names of the windows that show while it lives.
+class ShownWindows final : public QObject {
+public:
+    ShownWindows() { qApp->installEventFilter(this); }
+    ~ShownWindows() override { qApp->removeEventFilter(this); }
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+            names << watched->objectName();
+        }
+        return false;
+    }
+};
+
+TEST_F(PublishingWindowTest, MonoPastesShowTheProgressWindow) {
+    // Paste from "3. Mono" and Edit > Paste after Ctrl convert in the
+    // progress window, "4. MBI" in the busy state alone; all three correct
+    // what they inserted (74 6B 76 58 becomes 6B 76 74 58).
+    const struct {
+        const char* id;
+        bool ctrlFirst;
+        bool inWindow;
+    } cases[] = {{"pasteMono", false, true}, {"pasteMbi", false, false}, {"editPaste", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        editor().setRichText(test::mlDoc("49 49"));
+        editor().clearUndo();
+        editor().setSelection(1, 0);
+        clipboard::putPlainText(hexCodes("61 BD A5 68 6F 58"));
+        if (c.ctrlFirst) QTest::keyClick(&window->editorWidget(), Qt::Key_Control);
+        ShownWindows shown;
+        trigger(c.id);
+        EXPECT_EQ(shown.names.contains("frmProgress"), c.inWindow) << shown.names.join(',').toStdString();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(hex(editor().plainText()), "49 BE 6B 76 74 58 49");
+        EXPECT_FALSE(window->progress().busy());
+        window->action("editUndo")->trigger();
+        EXPECT_EQ(hex(editor().plainText()), "49 49");
+    }
+}
+
 }  // namespace
 }  // namespace pexira
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "cli/conversion.h"
+#include "cli/legacy_fonts.h"
 #include "cli/options.h"
 #include "cli/read_input.h"
 #include "cli/publishing_formats.h"
@@ -86,7 +87,7 @@ int runConvert(const std::vector<std::string>& args, const ConvertOptions& defau
     const Options options(args,
                           {"--from", "--to", "-o", "--output", "--ml-font", "--ml-size", "--en-font", "--en-size",
                            "--unicode-font", "--tag-ml-font", "--tag-ml-size", "--tag-en-font", "--tag-en-size"},
-                          {"--atomic-chillu", "--rehyphenate", "--remove-hyphens"});
+                          {"--atomic-chillu", "--rehyphenate", "--remove-hyphens", "--legacy-fonts"});
     const Format& from = formatFor(options, "--from", true);
     const Format& to = formatFor(options, "--to", false);
     if (options.positionals().size() > 1) throw UsageError("give at most one input file");
@@ -116,7 +117,8 @@ int runConvert(const std::vector<std::string>& args, const ConvertOptions& defau
     TerminalProgress progress;
     ProgressScope whole(progress, u"Converting");
     const Conversion conversion{&from, &to, fonts,
-                                HyphenationPasses{options.flag("--remove-hyphens"), options.flag("--rehyphenate")}};
+                                HyphenationPasses{options.flag("--remove-hyphens"), options.flag("--rehyphenate")},
+                                legacyFontsOption(options, from)};
     Notes notes;
     std::string bytes;
     {

@@ -25,6 +25,7 @@
 #include "app/hyphenation/auto_hyphen.h"
 #include "app/hyphenation/find_replace_dialog.h"
 #include "app/import/paste_from_commands.h"
+#include "app/legacy/legacy_open.h"
 #include "app/publishing/publishing_menu.h"
 #include "app/line_editor.h"
 #include "app/menu_table.h"
@@ -147,6 +148,7 @@ MainWindow::MainWindow(SettingsStore& settings, std::unique_ptr<Dialogs> dialogs
     bindHyphenationCommands();
     bindExportCommands(*this);
     bindPasteFromCommands(*this);
+    bindLegacyOpen(*this);
     bindPublishingCommands(*this);
     bindToolsCommands(*this);
     bindDictionaryCommands(*this);

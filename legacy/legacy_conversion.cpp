@@ -98,12 +98,6 @@ private:
     std::unordered_map<std::u16string, const Member*> cache_;
 };
 
-CharFormat convertedFormat(const CharFormat& source, const LegacyOptions& options) {
-    CharFormat format = source;
-    format.fontName = options.malayalamFont;
-    return format;
-}
-
 // 8-bit text as the characters of its codes.
 std::u16string eightBitText(std::u16string_view text) {
     std::u16string out(text);
@@ -113,27 +107,72 @@ std::u16string eightBitText(std::u16string_view text) {
     return out;
 }
 
+// What one conversion keeps between stretches: the document's runs, the
+// formats of converted text and the members' replacement steps, each made once.
+class Context {
+public:
+    Context(const RichText& document, const LegacyOptions& options, Progress& progress)
+        : document(document), options(options), progress(progress), runs_(document.runs()) {}
+
+    const RichText& document;
+    const LegacyOptions& options;
+    Progress& progress;
+
+    // A source format with the Malayalam font.
+    const CharFormat& converted(const CharFormat* source) {
+        const auto found = converted_.find(source);
+        if (found != converted_.end()) return found->second;
+        CharFormat format = *source;
+        format.fontName = options.malayalamFont;
+        return converted_.emplace(source, std::move(format)).first->second;
+    }
+
+    // The source format at each position from `start`: call with increasing
+    // positions inside one stretch after seek(start).
+    void seek(std::size_t pos) {
+        run_ = std::size_t(std::upper_bound(runs_.begin(), runs_.end(), pos,
+                                            [](std::size_t p, const RichText::Run& r) { return p < r.start; }) -
+                           runs_.begin() - 1);
+    }
+    const CharFormat* formatAt(std::size_t pos) {
+        while (pos >= runs_[run_].start + runs_[run_].length) ++run_;
+        return runs_[run_].format;
+    }
+
+    const std::vector<import::ReplacementRow>& stepsOf(const Member& member) {
+        const auto found = steps_.find(&member);
+        if (found != steps_.end()) return found->second;
+        return steps_.emplace(&member, import::readReplacements(member.replacements())).first->second;
+    }
+
+private:
+    std::vector<RichText::Run> runs_;
+    std::size_t run_ = 0;
+    std::unordered_map<const CharFormat*, CharFormat> converted_;
+    std::unordered_map<const Member*, std::vector<import::ReplacementRow>> steps_;
+};
+
 // Source text from `start` with the formats it has, in the Malayalam font;
 // 8-bit text as the characters of its codes.
-RichText sourcePiece(const RichText& document, std::size_t start, std::size_t length, const LegacyOptions& options) {
+RichText sourcePiece(Context& context, std::size_t start, std::size_t length) {
     RichText piece;
-    const std::u16string text = eightBitText(std::u16string_view(document.text()).substr(start, length));
+    const std::u16string text = eightBitText(std::u16string_view(context.document.text()).substr(start, length));
+    context.seek(start);
     std::size_t i = 0;
     while (i < length) {
-        const CharFormat& format = document.formatAt(start + i);
+        const CharFormat* format = context.formatAt(start + i);
         std::size_t j = i + 1;
-        while (j < length && &document.formatAt(start + j) == &format) ++j;
-        piece.append(std::u16string_view(text).substr(i, j - i), convertedFormat(format, options));
+        while (j < length && context.formatAt(start + j) == format) ++j;
+        piece.append(std::u16string_view(text).substr(i, j - i), context.converted(format));
         i = j;
     }
     return piece;
 }
 
 // The lookup scan, each output piece in the format of the code it starts at.
-RichText scanLookup(const Member& member, const RichText& document, std::size_t start, std::size_t length,
-                    const LegacyOptions& options) {
+RichText scanLookup(const Member& member, Context& context, std::size_t start, std::size_t length) {
     const import::Lookup& lookup = import::lookupOf(*member.lookup);
-    const std::u16string_view text = std::u16string_view(document.text()).substr(start, length);
+    const std::u16string_view text = std::u16string_view(context.document.text()).substr(start, length);
     import::Codes codes;
     codes.reserve(length);
     for (char16_t c : text) codes += member.route == import::Route::Unicode ? c : char16_t(eightBitCode(c));
@@ -142,44 +181,30 @@ RichText scanLookup(const Member& member, const RichText& document, std::size_t 
     out.reserve(length + length / 4);
     MlText pending;
     const CharFormat* pendingFormat = nullptr;
+    context.seek(start);
     for (std::size_t pos = 0; pos < length;) {
-        const CharFormat* format = &document.formatAt(start + pos);
+        const CharFormat* format = context.formatAt(start + pos);
         if (format != pendingFormat && !pending.empty()) {
-            out.append(pending, convertedFormat(*pendingFormat, options));
+            out.append(pending, context.converted(pendingFormat));
             pending.clear();
         }
         pendingFormat = format;
         pos += lookup.convertAt(codes, pos, member.lookAhead, pending);
     }
-    if (!pending.empty()) out.append(pending, convertedFormat(*pendingFormat, options));
+    if (!pending.empty()) out.append(pending, context.converted(pendingFormat));
     return out;
 }
-
-// What one conversion keeps between stretches.
-struct Context {
-    const RichText& document;
-    const LegacyOptions& options;
-    Progress& progress;
-    std::unordered_map<const Member*, std::vector<import::ReplacementRow>> steps;  // read once per member
-
-    const std::vector<import::ReplacementRow>& stepsOf(const Member& member) {
-        const auto found = steps.find(&member);
-        if (found != steps.end()) return found->second;
-        return steps.emplace(&member, import::readReplacements(member.replacements())).first->second;
-    }
-};
 
 // Text with no character that passes through, converted by the member;
 // nothing when cancelled.
 std::optional<RichText> convertClean(const Member& member, Context& context, std::size_t start, std::size_t length) {
     const RichText& document = context.document;
-    const LegacyOptions& options = context.options;
     switch (member.conversion) {
     case import::Conversion::Lookup:
-        return scanLookup(member, document, start, length, options);
+        return scanLookup(member, context, start, length);
     case import::Conversion::TextReplacements:
     case import::Conversion::DocumentReplacements: {
-        RichText piece = sourcePiece(document, start, length, options);
+        RichText piece = sourcePiece(context, start, length);
         import::TextRange all{0, piece.size()};
         import::replaceInDocument(piece, context.stepsOf(member), all);
         return piece;
@@ -193,8 +218,9 @@ std::optional<RichText> convertClean(const Member& member, Context& context, std
         } else {
             content.eightBitText = eightBitText(text);
         }
-        const CharFormat format = convertedFormat(document.formatAt(start), options);
-        import::PasteOptions paste{format, false, options.englishFont};
+        context.seek(start);
+        const CharFormat format = context.converted(context.formatAt(start));
+        import::PasteOptions paste{format, false, context.options.englishFont};
         import::Converted converted = import::convertClipboard(member, content, format, paste, context.progress);
         if (converted.cancelled) return std::nullopt;
         return std::move(converted.text);
@@ -219,7 +245,7 @@ std::optional<RichText> convertStretch(const Stretch& s, Context& context) {
             if (!converted) return std::nullopt;
             out.append(*converted);
         }
-        if (j < end) out.append(sourcePiece(document, j, 1, context.options));
+        if (j < end) out.append(sourcePiece(context, j, 1));
         i = j + 1;
     }
     if (member.corrections) {
@@ -253,7 +279,7 @@ std::optional<LegacyResult> convertLegacyFonts(const RichText& document, const F
         result.text = document;
         return result;
     }
-    Context context{document, options, progress, {}};
+    Context context(document, options, progress);
     RichText& out = result.text;
     out.reserve(document.size() + document.size() / 4);
     std::size_t pos = 0;

@@ -75,9 +75,8 @@ std::string points(double size) {
 
 std::string formatsDescription() {
     return "Lists the formats of convert, one a line: the name, \"in\", \"out\" or \"both\" (whether convert "
-           "reads it, writes it or both) and what it holds, separated by tabs. After an empty line follow the "
-           "legacy font names that convert --legacy-fonts knows, one a line: the pattern and the format of its "
-           "font family, separated by a tab.";
+           "reads it, writes it or both) and what it holds, separated by tabs. The rtf line also names the "
+           "legacy font families that convert --legacy-fonts knows: each pattern with the format of its family.";
 }
 
 std::vector<OptionText> noOptions() { return {}; }

@@ -23,12 +23,14 @@ void convertLegacyRuns(RichText& document, const legacy::FontTable& table, const
     for (std::string& line : legacy::reportLines(result->report)) notes.lines.push_back(std::move(line));
 }
 
-std::string legacyFontSection() {
-    std::string out = "\nLegacy Malayalam font names that convert --from rtf --legacy-fonts converts (the pattern, "
-                      "\"*\" for any text, numbered variants included, and the format of its family):\n";
+std::string legacyFontNote() {
+    std::string out = "; --legacy-fonts converts the runs in these legacy Malayalam fonts (\"*\" any text, numbered "
+                      "variants included) through the format named:";
     const legacy::FontTable table = legacy::FontTable::builtIn();
+    const char* separator = " ";
     for (const legacy::FontPattern& p : table.patterns()) {
-        out += "  " + encodeUtf8(p.pattern) + "\t" + std::string(p.member->cliName) + "\n";
+        out += separator + encodeUtf8(p.pattern) + " (" + std::string(p.member->cliName) + ")";
+        separator = ", ";
     }
     return out;
 }

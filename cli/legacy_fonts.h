@@ -1,5 +1,6 @@
 // convert --legacy-fonts: runs in legacy Malayalam fonts converted to ML-TT
-// after the RTF is read, and the font-name patterns that `formats` lists.
+// after the RTF is read, and the font-name patterns that `formats` lists on
+// the rtf line (one line per format, so that scripts can cut the names).
 #pragma once
 
 #include <string>
@@ -20,8 +21,8 @@ const legacy::FontTable* legacyFontsOption(const Options& options, const Format&
 void convertLegacyRuns(RichText& document, const legacy::FontTable& table, const ConvertOptions& options,
                        Progress& progress, Notes& notes);
 
-// The section of `pexira-cli formats` after the formats: the patterns, one a
-// line, each with the format of its family.
-std::string legacyFontSection();
+// The end of the rtf format's description: every pattern with the format of
+// its family, "; --legacy-fonts converts runs in: Manorama* (manorama), …".
+std::string legacyFontNote();
 
 }  // namespace pexira::cli

@@ -8,7 +8,6 @@
 #include "cli/dict_command.h"
 #include "cli/formats.h"
 #include "cli/help_text.h"
-#include "cli/legacy_fonts.h"
 #include "cli/options.h"
 #include "cli/print_command.h"
 #include "cli/terminal_progress.h"
@@ -32,7 +31,6 @@ int listFormats(const std::vector<std::string>& args) {
         std::printf("%.*s\t%s\t%.*s\n", int(f.name.size()), f.name.data(), direction, int(f.description.size()),
                     f.description.data());
     }
-    std::fputs(pexira::cli::legacyFontSection().c_str(), stdout);
     return 0;
 }
 

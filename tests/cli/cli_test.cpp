@@ -31,7 +31,7 @@ TEST(CliFormats, ListsEachFormatWithItsDirection) {
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     QStringList names;
     for (const QByteArray& line : r.out.split('\n')) {
-        if (line.isEmpty()) break;  // the legacy font names follow
+        if (line.isEmpty()) continue;
         const QList<QByteArray> fields = line.split('\t');
         ASSERT_EQ(fields.size(), 3) << line.toStdString();
         EXPECT_TRUE(fields[1] == "in" || fields[1] == "out" || fields[1] == "both") << line.toStdString();

@@ -98,16 +98,17 @@ TEST(LegacyCliOptions, ADocumentWithoutLegacyRunsIsSaidSo) {
     EXPECT_TRUE(run.err.contains("no runs in legacy Malayalam fonts")) << run.err.toStdString();
 }
 
-TEST(LegacyCliOptions, FormatsListsTheFontNamesAfterTheFormats) {
+TEST(LegacyCliOptions, FormatsNamesTheFontFamiliesOnTheRtfLine) {
     const CliRun run = cli({"formats"});
     ASSERT_EQ(run.status, 0);
-    const qsizetype section = run.out.indexOf("\n\n");
-    ASSERT_GT(section, 0);
-    EXPECT_TRUE(("\n" + run.out.left(section)).contains("\nrtf\tboth\t"));
-    const QByteArray names = run.out.mid(section);
-    for (const char* line : {"\n  MLW-TT*\tmlw\n", "\n  MLB-TT*\tmlb\n", "\n  Manorama*\tmanorama\n",
-                             "\n  Thoolika*\tthoolika\n", "\n  Shree-Mal-*\tshreelipi\n", "\n  Karthika*\tkarthika\n"}) {
-        EXPECT_TRUE(names.contains(line)) << line;
+    QByteArray rtfLine;
+    for (const QByteArray& line : run.out.split('\n')) {
+        if (line.startsWith("rtf\t")) rtfLine = line;
+    }
+    ASSERT_TRUE(rtfLine.startsWith("rtf\tboth\tRich Text Format document; --legacy-fonts")) << rtfLine.toStdString();
+    for (const char* family : {" MLW-TT* (mlw),", " MLB-TT* (mlb),", " Manorama* (manorama),", " Thoolika* (thoolika),",
+                               " Shree-Mal-* (shreelipi),", " Karthika* (karthika),"}) {
+        EXPECT_TRUE(rtfLine.contains(family)) << family;
     }
     const CliRun help = cli({"convert", "--help"});
     EXPECT_TRUE(help.out.contains("--legacy-fonts"));

@@ -7,9 +7,11 @@
 // one text, whatever fonts and formats the stretch is made of, so a pair or
 // triple rule reads across run boundaries; each output piece takes the format
 // of the source character it came from (bold, size, colour…), with the
-// Malayalam font. Nothing is lost: a character that the member's route cannot
-// carry (in 8-bit text one without a Windows-1252 byte, or a NUL) is kept as
-// it is and ends the stretch before it.
+// Malayalam font. In 8-bit families a character is read as its Windows-1252
+// byte, and U+F000-U+F0FF (how symbol fonts' text is often stored) as its low
+// byte. Nothing is lost: a character that the member's route cannot carry (in
+// 8-bit text one without a byte, or a NUL) is kept as it is, in the Malayalam
+// font, and the text on either side of it is converted on its own.
 #pragma once
 
 #include <cstddef>
@@ -40,7 +42,7 @@ struct LegacyReport {
     std::vector<std::u16string> unknownFonts; // fonts neither legacy nor ML-TT, kept as English
 
     bool hasLegacyRuns() const { return !families.empty(); }
-    // Every legacy font name, in document order.
+    // Every legacy font name, family by family.
     std::vector<std::u16string> legacyFontNames() const;
 };
 

@@ -26,6 +26,7 @@
 #include "app/hyphenation/find_replace_dialog.h"
 #include "app/import/paste_from_commands.h"
 #include "app/detect/detect_commands.h"
+#include "app/legacy/legacy_open.h"
 #include "app/publishing/publishing_menu.h"
 #include "app/line_editor.h"
 #include "app/menu_table.h"
@@ -149,6 +150,7 @@ MainWindow::MainWindow(SettingsStore& settings, std::unique_ptr<Dialogs> dialogs
     bindExportCommands(*this);
     bindPasteFromCommands(*this);
     bindDetectCommands(*this);
+    bindLegacyOpen(*this);
     bindPublishingCommands(*this);
     bindToolsCommands(*this);
     bindDictionaryCommands(*this);

@@ -1,5 +1,6 @@
 #include "cli/conversion.h"
 
+#include "cli/legacy_fonts.h"
 #include "cli/terminal_progress.h"
 
 namespace pexira::cli {
@@ -7,6 +8,7 @@ namespace pexira::cli {
 std::string convertBytes(const Conversion& conversion, std::string_view input, Progress& progress, Notes& notes) {
     RichText document = conversion.from->read(input, conversion.options, progress);
     if (progress.cancelled()) throw Cancelled();
+    if (conversion.legacyFonts) convertLegacyRuns(document, *conversion.legacyFonts, conversion.options, progress, notes);
     // Hyphenation marks: removed first, then put in afresh.
     if (!applyHyphenationPasses(document, conversion.passes, progress)) throw Cancelled();
     if (progress.cancelled()) throw Cancelled();

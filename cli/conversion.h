@@ -8,6 +8,7 @@
 
 #include "cli/formats.h"
 #include "hyphenation/hyphenation_passes.h"
+#include "legacy/font_table.h"
 #include "richtext/progress.h"
 
 namespace pexira::cli {
@@ -17,6 +18,8 @@ struct Conversion {
     const Format* to = nullptr;
     ConvertOptions options;
     HyphenationPasses passes;
+    // When set, runs in the legacy fonts it knows are converted to ML-TT first.
+    const legacy::FontTable* legacyFonts = nullptr;
 };
 
 // Throws InputError for input the reader refuses and Cancelled when `progress`

@@ -7,6 +7,7 @@
 
 #include "cli/batch_convert.h"
 #include "cli/conversion.h"
+#include "cli/legacy_fonts.h"
 #include "cli/options.h"
 #include "cli/read_input.h"
 #include "cli/publishing_formats.h"
@@ -88,7 +89,7 @@ int runConvert(const std::vector<std::string>& args, const ConvertOptions& defau
                           {"--from", "--to", "-o", "--output", "--ml-font", "--ml-size", "--en-font", "--en-size",
                            "--unicode-font", "--tag-ml-font", "--tag-ml-size", "--tag-en-font", "--tag-en-size", "-d",
                            "--output-dir", "--jobs"},
-                          {"--atomic-chillu", "--rehyphenate", "--remove-hyphens"});
+                          {"--atomic-chillu", "--rehyphenate", "--remove-hyphens", "--legacy-fonts"});
     const Format& from = formatFor(options, "--from", true);
     const Format& to = formatFor(options, "--to", false);
     const std::optional<BatchPlan> batch = planBatch(options, to);
@@ -119,7 +120,8 @@ int runConvert(const std::vector<std::string>& args, const ConvertOptions& defau
     TerminalProgress progress;
     ProgressScope whole(progress, u"Converting");
     const Conversion conversion{&from, &to, fonts,
-                                HyphenationPasses{options.flag("--remove-hyphens"), options.flag("--rehyphenate")}};
+                                HyphenationPasses{options.flag("--remove-hyphens"), options.flag("--rehyphenate")},
+                                legacyFontsOption(options, from)};
     if (batch) return runBatch(*batch, conversion, progress);
     Notes notes;
     std::string bytes;

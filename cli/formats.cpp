@@ -6,6 +6,7 @@
 
 #include "cli/export_formats.h"
 #include "cli/import_formats.h"
+#include "cli/legacy_fonts.h"
 #include "cli/publishing_formats.h"
 #include "cli/terminal_progress.h"
 
@@ -159,7 +160,7 @@ ConvertOptions defaultConvertOptions() {
 
 std::vector<Format> coreFormats() {
     return {
-        {"rtf", "Rich Text Format document", readRtfDocument, writeRtfDocument, "rtf"},
+        {"rtf", "Rich Text Format document" + legacyFontNote(), readRtfDocument, writeRtfDocument, "rtf"},
         {"mltt", "raw ML-TT bytes, one Malayalam run in, the plain text's bytes out (CR LF breaks)", readMltt,
          writeMltt},
         {"text", "UTF-8 plain text, one English run in, the plain text out (LF breaks)", readUtf8Text,

@@ -78,7 +78,8 @@ std::string points(double size) {
 
 std::string formatsDescription() {
     return "Lists the formats of convert, one a line: the name, \"in\", \"out\" or \"both\" (whether convert "
-           "reads it, writes it or both) and what it holds, separated by tabs.";
+           "reads it, writes it or both) and what it holds, separated by tabs. The rtf line also names the "
+           "legacy font families that convert --legacy-fonts knows: each pattern with the format of its family.";
 }
 
 std::vector<OptionText> noOptions() { return {}; }
@@ -139,6 +140,8 @@ std::vector<OptionText> convertOptions() {
         {"--tag-en-size SIZE", "its size, written as given (--to mono-xtg or indesign-mbi)"},
         {"--remove-hyphens", "remove the hyphenation marks"},
         {"--rehyphenate", "put the hyphenation marks in afresh (after --remove-hyphens)"},
+        {"--legacy-fonts", "convert the runs in legacy Malayalam fonts (see pexira-cli formats) to ML-TT in the "
+                           "Malayalam font; English runs stay (--from rtf)"},
     };
 }
 

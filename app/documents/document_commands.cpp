@@ -106,6 +106,7 @@ void DocumentCommands::open() {
     if (path.isEmpty()) return;
     if (!askToSave()) return;
     if (loadFile(path) != LoadOutcome::Loaded) return;
+    if (afterOpen) afterOpen();
     if (settings::readBool(store_, keys::AutoFormat)) runAutoFormat();
     editor_.setSelection(editor_.length(), 0);
 }

@@ -55,6 +55,8 @@ public:
     // document (Cancel keeps it), then the file; AutoFormat follows when
     // "AutoFormat" is "True".
     void open();
+    // Runs when Open has loaded a file, before AutoFormat.
+    std::function<void()> afterOpen;
     enum class LoadOutcome { Loaded, Failed, Cancelled };
     // Loads `path` as the document (start-up's command-line document, and
     // Open). The file is read into a model first, in the busy state

@@ -81,6 +81,9 @@ inline constexpr Setting Hyphenation          {"Hyphenation",    Kind::Switch, "
 inline constexpr Setting Import               {"Import",         Kind::Text,   "XTG"};  // "XTG" or "PAN"
 inline constexpr Setting Instance             {"Instance",       Kind::Check,  "0"};    // see singleInstanceOnly()
 inline constexpr Setting Keyboard             {"Keyboard",       Kind::Number, "1"};    // layout 1-7
+// Extra legacy font names for File > Open: "pattern=member" entries
+// separated by ";" or line breaks (legacy/font_table.h).
+inline constexpr Setting LegacyFontNames      {"LegacyFontNames", Kind::Text,  ""};
 inline constexpr Setting Maximize             {"Maximize",       Kind::Check,  "0"};
 inline constexpr Setting MbiEFont             {"MbiEFont",       Kind::Text,   "Times New Roman"};
 inline constexpr Setting MbiESize             {"MbiESize",       Kind::Number, "8"};

@@ -89,6 +89,7 @@ std::vector<ExpectedDefault> expectedDefaults()
         {"Import", "", "XTG"},
         {"Instance", "", "0"},
         {"Keyboard", "", "1"},
+        {"LegacyFontNames", "", ""},
         {"Maximize", "", "0"},
         {"MbiEFont", "", "Times New Roman"},
         {"MbiESize", "", "8"},

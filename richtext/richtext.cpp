@@ -52,16 +52,24 @@ RichText RichText::plain(std::u16string_view text, const CharFormat& format) {
     return r;
 }
 
-RichText RichText::adoptPlain(std::u16string&& text, const CharFormat& format) {
-    // Text whose breaks are all CR LF already is taken over as it is.
-    bool normal = true;
-    for (std::size_t i = text.find_first_of(u"\r\n\u2028\u2029"); normal && i != std::u16string::npos;
-         i = text.find_first_of(u"\r\n\u2028\u2029", i + 2)) {
-        normal = text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
+std::u16string RichText::withNormalBreaks(std::u16string&& text) {
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t c = text[i];
+        if (c > u'\r' && c < u'\u2028') continue;
+        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') {
+            ++i;
+            continue;
+        }
+        if (c == u'\r' || c == u'\n' || c == u'\u2028' || c == u'\u2029') return normalizeBreaks(text);
     }
-    if (!normal || text.empty()) return plain(std::u16string_view(text), format);
+    return std::move(text);
+}
+
+RichText RichText::adoptPlain(std::u16string&& text, const CharFormat& format) {
     RichText r;
-    r.text_ = std::move(text);
+    if (text.empty()) return r;
+    r.text_ = withNormalBreaks(std::move(text));
     r.pushBreakBlocks(0);
     r.pushSpan(0, r.intern(format));
     return r;

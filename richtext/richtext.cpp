@@ -29,20 +29,18 @@ std::size_t RichText::FormatHash::operator()(const CharFormat& f) const {
 
 std::u16string RichText::normalizeBreaks(std::u16string_view text) {
     std::u16string out;
-    out.reserve(text.size() + 16);
+    out.reserve(text.size() + text.size() / 16 + 16);
+    std::size_t copied = 0;  // text before this is in `out`
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
-        if (c == u'\u2028' || c == u'\u2029') {
-            out += u"\r\n";
-        } else if (c == u'\r') {
-            out += u"\r\n";
-            if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-        } else if (c == u'\n') {
-            out += u"\r\n";
-        } else {
-            out += c;
-        }
+        if (c > u'\r' && c < u'\u2028') continue;
+        if (c != u'\r' && c != u'\n' && c != u'\u2028' && c != u'\u2029') continue;
+        out.append(text, copied, i - copied);
+        out += u"\r\n";
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        copied = i + 1;
     }
+    out.append(text, copied);
     return out;
 }
 

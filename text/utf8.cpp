@@ -34,6 +34,18 @@ std::optional<std::u16string> decodeUtf8(std::string_view bytes) {
             ++p;
             continue;
         }
+        // The three-byte form (all of the BMP past U+07FF, Malayalam
+        // included) on its own path.
+        if ((b0 & 0xF0) == 0xE0 && end - p >= 3) {
+            const std::uint32_t b1 = p[1];
+            const std::uint32_t b2 = p[2];
+            if ((b1 & 0xC0) != 0x80 || (b2 & 0xC0) != 0x80) return std::nullopt;
+            const std::uint32_t cp = ((b0 & 0x0F) << 12) | ((b1 & 0x3F) << 6) | (b2 & 0x3F);
+            if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
+            *w++ = char16_t(cp);
+            p += 3;
+            continue;
+        }
         int extra;
         std::uint32_t cp;
         std::uint32_t min;

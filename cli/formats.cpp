@@ -12,6 +12,7 @@
 #include "app/settings/settings_catalogue.h"
 #include "text/mltext.h"
 #include "text/utf8.h"
+#include "richtext/breaks.h"
 #include "richtext/progress.h"
 #include "richtext/rtf.h"
 #include "unicode/ml_to_unicode.h"
@@ -42,7 +43,7 @@ std::string writeRtfDocument(const RichText& document, const ConvertOptions&, Pr
 }
 
 std::u16string mlttText(std::string_view bytes, const ConvertOptions&, Progress&) {
-    return RichText::withNormalBreaks(textOfBytes(bytes));
+    return withNormalBreaks(textOfBytes(bytes));
 }
 
 RichText readMltt(std::string_view bytes, const ConvertOptions& options, Progress& progress) {
@@ -67,7 +68,7 @@ std::u16string utf8Text(std::string_view bytes, const ConvertOptions&, Progress&
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
     std::optional<std::u16string> text = decodeUtf8(bytes);
     if (!text) throw InputError("the input is not valid UTF-8");
-    return RichText::withNormalBreaks(std::move(*text));
+    return withNormalBreaks(std::move(*text));
 }
 
 RichText readUtf8Text(std::string_view bytes, const ConvertOptions& options, Progress& progress) {
@@ -89,7 +90,7 @@ std::string writeUtf8TextOf(std::u16string_view text, const ConvertOptions&, Pro
             window[w] = text[i++];
             w += window[w] != u'\r';
         }
-        appendUtf8(out, std::u16string_view(window).substr(0, w));
+        out += encodeUtf8(std::u16string_view(window).substr(0, w));
     }
     return out;
 }
@@ -119,7 +120,7 @@ void convertToUnicode(const RichText& document, const ConvertOptions& options, P
 std::string writeUnicode(const RichText& document, const ConvertOptions& options, Progress& progress, Notes&) {
     std::string out;
     out.reserve(document.size() * 6);
-    convertToUnicode(document, options, progress, [&](std::u16string&& piece) { appendUtf8(out, piece); });
+    convertToUnicode(document, options, progress, [&](std::u16string&& piece) { out += encodeUtf8(piece); });
     return out;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "richtext/breaks.h"
+
 namespace pexira {
 namespace {
 
@@ -50,7 +52,7 @@ RichText RichText::plain(std::u16string_view text, const CharFormat& format) {
     return r;
 }
 
-std::u16string RichText::withNormalBreaks(std::u16string&& text) {
+std::u16string withNormalBreaks(std::u16string&& text) {
     const std::size_t n = text.size();
     for (std::size_t i = 0; i < n; ++i) {
         const char16_t c = text[i];
@@ -59,7 +61,7 @@ std::u16string RichText::withNormalBreaks(std::u16string&& text) {
             ++i;
             continue;
         }
-        if (c == u'\r' || c == u'\n' || c == u'\u2028' || c == u'\u2029') return normalizeBreaks(text);
+        if (c == u'\r' || c == u'\n' || c == u'\u2028' || c == u'\u2029') return RichText::normalizeBreaks(text);
     }
     return std::move(text);
 }

@@ -45,9 +45,6 @@ public:
 
     // Turns CR LF, lone CR, lone LF, U+2028 and U+2029 into CR LF.
     static std::u16string normalizeBreaks(std::u16string_view text);
-    // normalizeBreaks(), keeping the text's storage when its breaks are all
-    // CR LF already.
-    static std::u16string withNormalBreaks(std::u16string&& text);
 
     const std::u16string& text() const { return text_; }
     std::size_t size() const { return text_.size(); }

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "richtext/breaks.h"
 #include "text/utf8.h"
 #include "unicode/unicode_to_ml_tables.h"
 
@@ -428,7 +429,7 @@ std::optional<MlText> convertUnicodeToMlText(std::u16string_view unicode, Progre
     if (cancelled) return std::nullopt;
     MlText text(glyphs.size(), u'\0');
     for (std::size_t i = 0; i < glyphs.size(); ++i) text[i] = charOf(glyphs[i].unit);
-    return RichText::withNormalBreaks(std::move(text));
+    return withNormalBreaks(std::move(text));
 }
 
 MlText unicodeToMlGlyph(char16_t codePoint) {

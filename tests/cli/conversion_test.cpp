@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,24 @@ struct Outcome {
 
     bool operator==(const Outcome&) const = default;
 };
+
+// Bytes outside printable ASCII in hex, so that a failure shows the difference.
+void PrintTo(const Outcome& o, std::ostream* os) {
+    if (!o.bytes) {
+        *os << o.error;
+    } else {
+        for (const char c : *o.bytes) {
+            const auto b = static_cast<unsigned char>(c);
+            if (b >= 0x20 && b < 0x7F) {
+                *os << c;
+            } else {
+                static const char kHex[] = "0123456789ABCDEF";
+                *os << "\\x" << kHex[b >> 4] << kHex[b & 15];
+            }
+        }
+    }
+    for (const std::string& note : o.notes) *os << " [" << note << "]";
+}
 
 template <typename Convert>
 Outcome outcomeOf(Convert convert) {

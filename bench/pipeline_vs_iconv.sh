@@ -93,9 +93,10 @@ paths["text"] = paths["unicode"]
 def cpu_ms(argv, stdin_path):
     with open(stdin_path, "rb") as src, open(os.devnull, "wb") as sink:
         pid = os.posix_spawn(argv[0], argv, os.environ, file_actions=[
-            (os.POSIX_SPAWN_DUP2, src.fileno(), 0), (os.POSIX_SPAWN_DUP2, sink.fileno(), 1)])
+            (os.POSIX_SPAWN_DUP2, src.fileno(), 0), (os.POSIX_SPAWN_DUP2, sink.fileno(), 1),
+            (os.POSIX_SPAWN_DUP2, sink.fileno(), 2)])
         _, status, usage = os.wait4(pid, 0)
-    if os.waitstatus_to_exitcode(status) not in (0,):
+    if os.waitstatus_to_exitcode(status) != 0:
         sys.exit("%s: exit %d" % (" ".join(argv), os.waitstatus_to_exitcode(status)))
     return 1000 * (usage.ru_utime + usage.ru_stime)
 

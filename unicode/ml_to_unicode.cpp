@@ -381,8 +381,10 @@ std::size_t nextOccurrence(std::u16string_view text, std::u16string_view find, s
     const char16_t first = find[0];
     const char16_t* const begin = text.data();
     const char16_t* const last = begin + (text.size() - find.size()) + 1;  // past the last possible start
-    for (const char16_t* p = std::find(begin + std::min(from, text.size()), last, first); p < last;
-         p = std::find(p + 1, last, first)) {
+    const char16_t* const start = begin + std::min(from, std::size_t(last - begin));
+    for (const char16_t* p = std::find(start, last, first); p < last; p = std::find(p + 1, last, first)) {
+        // The second character first: the first is a common one (a virama).
+        if (find.size() > 1 && p[1] != find[1]) continue;
         if (std::u16string_view(p, find.size()) == find) return std::size_t(p - begin);
     }
     return std::u16string_view::npos;
@@ -425,6 +427,7 @@ std::size_t replaceInMalayalamRuns(RichText& document, std::u16string_view find,
 
     const std::u16string& text = document.text();
     RichText out;
+    out.reserve(text.size());
     std::size_t from = 0;
     for (std::size_t m : matches) {
         if (m > from) out.append(document.slice(from, m - from));

@@ -22,6 +22,11 @@ struct Conversion {
     const legacy::FontTable* legacyFonts = nullptr;
 };
 
+// Whether the conversion goes straight from text to text: both formats are
+// plain (Format::readText, Format::writeText) and no step works on the
+// document between reading and writing it. A new such step belongs here too.
+bool convertsAsText(const Conversion& conversion);
+
 // Throws InputError for input the reader refuses and Cancelled when `progress`
 // is cancelled; `notes` receives what the writer wants the user to know.
 std::string convertBytes(const Conversion& conversion, std::string_view input, Progress& progress, Notes& notes);

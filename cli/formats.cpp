@@ -13,6 +13,7 @@
 #include "app/settings/settings_catalogue.h"
 #include "text/mltext.h"
 #include "text/utf8.h"
+#include "richtext/breaks.h"
 #include "richtext/progress.h"
 #include "richtext/rtf.h"
 #include "unicode/ml_to_unicode.h"
@@ -42,13 +43,17 @@ std::string writeRtfDocument(const RichText& document, const ConvertOptions&, Pr
     return writeRtf(document);
 }
 
-RichText readMltt(std::string_view bytes, const ConvertOptions& options, Progress&) {
-    return RichText::adoptPlain(textOfBytes(bytes), options.malayalam);
+std::u16string mlttText(std::string_view bytes, const ConvertOptions&, Progress&) {
+    return withNormalBreaks(textOfBytes(bytes));
 }
 
-std::string writeMltt(const RichText& document, const ConvertOptions&, Progress&, Notes& notes) {
+RichText readMltt(std::string_view bytes, const ConvertOptions& options, Progress& progress) {
+    return RichText::adoptPlain(mlttText(bytes, options, progress), options.malayalam);
+}
+
+std::string writeMlttText(std::u16string_view text, const ConvertOptions&, Progress&, Notes& notes) {
     std::size_t replaced = 0;
-    std::string bytes = bytesOfText(document.text(), &replaced);
+    std::string bytes = bytesOfText(text, &replaced);
     if (replaced > 0) {
         notes.lines.push_back(std::to_string(replaced) +
                               " character(s) without a Windows-1252 byte were written as \"?\"");
@@ -56,31 +61,44 @@ std::string writeMltt(const RichText& document, const ConvertOptions&, Progress&
     return bytes;
 }
 
-RichText readUtf8Text(std::string_view bytes, const ConvertOptions& options, Progress&) {
+std::string writeMltt(const RichText& document, const ConvertOptions& options, Progress& progress, Notes& notes) {
+    return writeMlttText(document.text(), options, progress, notes);
+}
+
+std::u16string utf8Text(std::string_view bytes, const ConvertOptions&, Progress&) {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
     std::optional<std::u16string> text = decodeUtf8(bytes);
     if (!text) throw InputError("the input is not valid UTF-8");
-    return RichText::adoptPlain(std::move(*text), options.english);
+    return withNormalBreaks(std::move(*text));
+}
+
+RichText readUtf8Text(std::string_view bytes, const ConvertOptions& options, Progress& progress) {
+    return RichText::adoptPlain(utf8Text(bytes, options, progress), options.english);
 }
 
 // Encoded a window at a time, so that no second copy of the whole text is made.
-std::string writeUtf8Text(const RichText& document, const ConvertOptions&, Progress&, Notes&) {
-    const std::u16string_view text = document.text();
+std::string writeUtf8TextOf(std::u16string_view text, const ConvertOptions&, Progress&, Notes&) {
     constexpr std::size_t kWindow = 1 << 16;
     std::string out;
     out.reserve(text.size() * 3);
-    std::u16string window;
-    window.reserve(kWindow + 1);
+    std::u16string window(kWindow + 1, u'\0');
     for (std::size_t i = 0; i < text.size();) {
-        window.clear();
+        std::size_t w = 0;
         // A window never ends between the two halves of a surrogate pair.
-        while (i < text.size() && (window.size() < kWindow || (text[i] >= 0xDC00 && text[i] <= 0xDFFF))) {
-            if (text[i] != u'\r') window += text[i];
-            ++i;
+        while (i < text.size() &&
+               (w < kWindow || (window[w - 1] >= 0xD800 && window[w - 1] <= 0xDBFF && text[i] >= 0xDC00 &&
+                                text[i] <= 0xDFFF))) {
+            window[w] = text[i++];
+            w += window[w] != u'\r';
         }
-        out += encodeUtf8(window);
+        out += encodeUtf8(std::u16string_view(window).substr(0, w));
     }
     return out;
+}
+
+std::string writeUtf8Text(const RichText& document, const ConvertOptions& options, Progress& progress,
+                          Notes& notes) {
+    return writeUtf8TextOf(document.text(), options, progress, notes);
 }
 
 // The Unicode text of a document handed to `sink` a piece at a time (so that
@@ -126,19 +144,44 @@ RichText glyphsOfUnicode(std::u16string_view text, const ConvertOptions& options
     return glyphs;
 }
 
-RichText readUnicode(std::string_view bytes, const ConvertOptions& options, Progress& progress) {
+std::u16string decodedUnicode(std::string_view bytes) {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    const std::optional<std::u16string> text = decodeUtf8(bytes);
+    std::optional<std::u16string> text = decodeUtf8(bytes);
     if (!text) throw InputError("the input is not valid UTF-8");
-    return glyphsOfUnicode(*text, options, progress);
+    return std::move(*text);
 }
 
-// The bytes as 8-bit text with "%" escapes of UTF-8; the result is plain
-// text in the Malayalam font.
-RichText readUtf8Escaped(std::string_view bytes, const ConvertOptions& options, Progress& progress) {
-    const std::optional<std::u16string> text = decodeUtf8Text(textOfBytes(bytes));
+RichText readUnicode(std::string_view bytes, const ConvertOptions& options, Progress& progress) {
+    return glyphsOfUnicode(decodedUnicode(bytes), options, progress);
+}
+
+// The glyphs of glyphsOfUnicode() without their fonts.
+std::u16string glyphTextOfUnicode(std::u16string_view text, Progress& progress) {
+    std::optional<MlText> glyphs = convertUnicodeToMlText(text, progress);
+    if (!glyphs) throw Cancelled();
+    const std::size_t firstBreak = glyphs->find(u"\r\n");
+    if (firstBreak != std::u16string::npos) glyphs->erase(firstBreak, 2);
+    return std::move(*glyphs);
+}
+
+std::u16string unicodeText(std::string_view bytes, const ConvertOptions&, Progress& progress) {
+    return glyphTextOfUnicode(decodedUnicode(bytes), progress);
+}
+
+// The bytes as 8-bit text with "%" escapes of UTF-8.
+std::u16string decodedEscapes(std::string_view bytes) {
+    std::optional<std::u16string> text = decodeUtf8Text(textOfBytes(bytes));
     if (!text) throw InputError("the input is not valid UTF-8 once its % escapes are decoded");
-    return RichText::plain(glyphsOfUnicode(*text, options, progress).text(), options.malayalam);
+    return std::move(*text);
+}
+
+// The result is plain text in the Malayalam font.
+RichText readUtf8Escaped(std::string_view bytes, const ConvertOptions& options, Progress& progress) {
+    return RichText::plain(glyphsOfUnicode(decodedEscapes(bytes), options, progress).text(), options.malayalam);
+}
+
+std::u16string utf8EscapedText(std::string_view bytes, const ConvertOptions&, Progress& progress) {
+    return glyphTextOfUnicode(decodedEscapes(bytes), progress);
 }
 
 CharFormat defaultFont(const settings::Setting& name, const settings::Setting& size) {
@@ -162,17 +205,17 @@ std::vector<Format> coreFormats() {
     return {
         {"rtf", "Rich Text Format document" + legacyFontNote(), readRtfDocument, writeRtfDocument, "rtf"},
         {"mltt", "raw ML-TT bytes, one Malayalam run in, the plain text's bytes out (CR LF breaks)", readMltt,
-         writeMltt},
+         writeMltt, "bin", mlttText, writeMlttText},
         {"text", "UTF-8 plain text, one English run in, the plain text out (LF breaks)", readUtf8Text,
-         writeUtf8Text, "txt"},
+         writeUtf8Text, "txt", utf8Text, writeUtf8TextOf},
         {"unicode",
          "UTF-8 Unicode Malayalam: in, ML-TT glyphs in the Malayalam and English fonts; out, the runs in ML- fonts "
          "converted (CR LF breaks, --atomic-chillu)",
-         readUnicode, writeUnicode, "txt"},
+         readUnicode, writeUnicode, "txt", unicodeText},
         {"html", "the Unicode text as a UTF-8 HTML page (--atomic-chillu, --unicode-font NAME)", nullptr, writeHtml,
          "html"},
         {"utf8-escaped", "UTF-8 bytes with % escapes, as pasted 8-bit text; plain text in the Malayalam font",
-         readUtf8Escaped, nullptr},
+         readUtf8Escaped, nullptr, "bin", utf8EscapedText},
     };
 }
 
@@ -189,9 +232,13 @@ std::vector<Format> combineFormats(const std::vector<std::vector<Format>>& famil
             if ((same->read && f.read) || (same->write && f.write)) {
                 throw std::logic_error("two readers or two writers for format " + std::string(f.name));
             }
-            if (!same->read) same->read = f.read;
+            if (!same->read) {
+                same->read = f.read;
+                same->readText = f.readText;
+            }
             if (!same->write && f.write) {
                 same->write = f.write;
+                same->writeText = f.writeText;
                 same->extension = f.extension;
             }
             same->description += "; " + f.description;

@@ -49,6 +49,14 @@ using FormatReader = RichText (*)(std::string_view bytes, const ConvertOptions& 
 using FormatWriter = std::string (*)(const RichText& document, const ConvertOptions& options, Progress& progress,
                                      Notes& notes);
 
+// Plain formats carry no runs, so a conversion between two of them needs
+// only the text: readText gives the text of the document read() gives, with
+// CR LF breaks, and writeText the bytes write() gives for any document of
+// that text.
+using TextReader = std::u16string (*)(std::string_view bytes, const ConvertOptions& options, Progress& progress);
+using TextWriter = std::string (*)(std::u16string_view text, const ConvertOptions& options, Progress& progress,
+                                   Notes& notes);
+
 struct Format {
     std::string_view name;
     std::string description;
@@ -57,6 +65,8 @@ struct Format {
     // The file name extension of what the writer writes (convert -d names
     // its files with it): raw bytes unless the format says otherwise.
     std::string_view extension = "bin";
+    TextReader readText = nullptr;   // set only by a plain format's reader
+    TextWriter writeText = nullptr;  // set only by a writer whose output depends on the text alone
 };
 
 // The formats of one family of converters. Two families may list the same

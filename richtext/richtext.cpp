@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "richtext/breaks.h"
+
 namespace pexira {
 namespace {
 
@@ -29,20 +31,18 @@ std::size_t RichText::FormatHash::operator()(const CharFormat& f) const {
 
 std::u16string RichText::normalizeBreaks(std::u16string_view text) {
     std::u16string out;
-    out.reserve(text.size() + 16);
+    out.reserve(text.size() + text.size() / 16 + 16);
+    std::size_t copied = 0;  // text before this is in `out`
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
-        if (c == u'\u2028' || c == u'\u2029') {
-            out += u"\r\n";
-        } else if (c == u'\r') {
-            out += u"\r\n";
-            if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-        } else if (c == u'\n') {
-            out += u"\r\n";
-        } else {
-            out += c;
-        }
+        if (c > u'\r' && c < u'\u2028') continue;
+        if (c != u'\r' && c != u'\n' && c != u'\u2028' && c != u'\u2029') continue;
+        out.append(text, copied, i - copied);
+        out += u"\r\n";
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        copied = i + 1;
     }
+    out.append(text, copied);
     return out;
 }
 
@@ -52,16 +52,24 @@ RichText RichText::plain(std::u16string_view text, const CharFormat& format) {
     return r;
 }
 
-RichText RichText::adoptPlain(std::u16string&& text, const CharFormat& format) {
-    // Text whose breaks are all CR LF already is taken over as it is.
-    bool normal = true;
-    for (std::size_t i = text.find_first_of(u"\r\n\u2028\u2029"); normal && i != std::u16string::npos;
-         i = text.find_first_of(u"\r\n\u2028\u2029", i + 2)) {
-        normal = text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
+std::u16string withNormalBreaks(std::u16string&& text) {
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t c = text[i];
+        if (c > u'\r' && c < u'\u2028') continue;
+        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') {
+            ++i;
+            continue;
+        }
+        if (c == u'\r' || c == u'\n' || c == u'\u2028' || c == u'\u2029') return RichText::normalizeBreaks(text);
     }
-    if (!normal || text.empty()) return plain(std::u16string_view(text), format);
+    return std::move(text);
+}
+
+RichText RichText::adoptPlain(std::u16string&& text, const CharFormat& format) {
     RichText r;
-    r.text_ = std::move(text);
+    if (text.empty()) return r;
+    r.text_ = withNormalBreaks(std::move(text));
     r.pushBreakBlocks(0);
     r.pushSpan(0, r.intern(format));
     return r;

@@ -41,6 +41,9 @@ char16_t charOfCode(std::uint8_t code) {
 
 int codeOfChar(char16_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
+    // Both ranges the characters of 0x80-0x9F lie in: U+0081-U+009D (the
+    // undefined bytes) and U+0152-U+2122.
+    if (c < 0x81 || (c > 0x9D && c < 0x152) || c > 0x2122) return -1;
     for (std::size_t i = 0; i < kHighControls.size(); ++i) {
         if (kHighControls[i] == c) return int(0x80 + i);
     }
@@ -48,9 +51,12 @@ int codeOfChar(char16_t c) {
 }
 
 MlText textOfBytes(std::string_view bytes) {
-    MlText out;
-    out.resize(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i) out[i] = charOfCode(std::uint8_t(bytes[i]));
+    MlText out(bytes.size(), u'\0');
+    char16_t* w = out.data();
+    for (const char b : bytes) {
+        const auto code = std::uint8_t(b);
+        *w++ = code >= 0x80 && code <= 0x9F ? kHighControls[code - 0x80] : char16_t(code);
+    }
     return out;
 }
 

@@ -1,18 +1,87 @@
 #include "text/utf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace pexira {
+namespace {
+
+// Eight bytes at a time: whether none has its high bit set.
+bool allAscii8(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return (word & 0x8080808080808080ULL) == 0;
+}
+
+// The UTF-8 of `text` added at the end of `out`.
+void appendUtf8(std::string& out, std::u16string_view text) {
+    // At most three bytes per UTF-16 unit (a pair's four bytes are two units'
+    // worth): written in place, then cut to size.
+    const std::size_t start = out.size();
+    out.resize(start + text.size() * 3);
+    auto* w = reinterpret_cast<unsigned char*>(out.data() + start);
+    const char16_t* p = text.data();
+    const char16_t* const end = p + text.size();
+    while (p < end) {
+        std::uint32_t cp = *p++;
+        if (cp < 0x80) {
+            *w++ = static_cast<unsigned char>(cp);
+            continue;
+        }
+        if (cp < 0x800) {
+            *w++ = static_cast<unsigned char>(0xC0 | (cp >> 6));
+            *w++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+            continue;
+        }
+        if (cp >= 0xD800 && cp <= 0xDFFF) {
+            if (cp <= 0xDBFF && p < end && *p >= 0xDC00 && *p <= 0xDFFF) {
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (*p++ - 0xDC00);
+                *w++ = static_cast<unsigned char>(0xF0 | (cp >> 18));
+                *w++ = static_cast<unsigned char>(0x80 | ((cp >> 12) & 0x3F));
+                *w++ = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
+                *w++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+                continue;
+            }
+            cp = 0xFFFD;
+        }
+        *w++ = static_cast<unsigned char>(0xE0 | (cp >> 12));
+        *w++ = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
+        *w++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+    }
+    out.resize(std::size_t(reinterpret_cast<char*>(w) - out.data()));
+}
+
+}  // namespace
 
 std::optional<std::u16string> decodeUtf8(std::string_view bytes) {
-    std::u16string out;
-    out.reserve(bytes.size());
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto b0 = std::uint8_t(bytes[i]);
+    // Never more UTF-16 units than bytes: written in place, then cut to size.
+    std::u16string out(bytes.size(), u'\0');
+    char16_t* w = out.data();
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    while (p < end) {
+        if (end - p >= 8 && allAscii8(reinterpret_cast<const char*>(p))) {
+            for (int k = 0; k < 8; ++k) w[k] = char16_t(p[k]);
+            w += 8;
+            p += 8;
+            continue;
+        }
+        const std::uint32_t b0 = *p;
         if (b0 < 0x80) {
-            out += char16_t(b0);
-            ++i;
+            *w++ = char16_t(b0);
+            ++p;
+            continue;
+        }
+        // The three-byte form (all of the BMP past U+07FF, Malayalam
+        // included) on its own path.
+        if ((b0 & 0xF0) == 0xE0 && end - p >= 3) {
+            const std::uint32_t b1 = p[1];
+            const std::uint32_t b2 = p[2];
+            if ((b1 & 0xC0) != 0x80 || (b2 & 0xC0) != 0x80) return std::nullopt;
+            const std::uint32_t cp = ((b0 & 0x0F) << 12) | ((b1 & 0x3F) << 6) | (b2 & 0x3F);
+            if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
+            *w++ = char16_t(cp);
+            p += 3;
             continue;
         }
         int extra;
@@ -27,52 +96,29 @@ std::optional<std::u16string> decodeUtf8(std::string_view bytes) {
         } else {
             return std::nullopt;
         }
-        if (bytes.size() - i <= std::size_t(extra)) return std::nullopt;
+        if (end - p <= extra) return std::nullopt;
         for (int k = 1; k <= extra; ++k) {
-            const auto b = std::uint8_t(bytes[i + std::size_t(k)]);
+            const std::uint32_t b = p[k];
             if ((b & 0xC0) != 0x80) return std::nullopt;
             cp = (cp << 6) | (b & 0x3F);
         }
         if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
         if (cp >= 0x10000) {
             cp -= 0x10000;
-            out += char16_t(0xD800 + (cp >> 10));
-            out += char16_t(0xDC00 + (cp & 0x3FF));
+            *w++ = char16_t(0xD800 + (cp >> 10));
+            *w++ = char16_t(0xDC00 + (cp & 0x3FF));
         } else {
-            out += char16_t(cp);
+            *w++ = char16_t(cp);
         }
-        i += std::size_t(extra) + 1;
+        p += extra + 1;
     }
+    out.resize(std::size_t(w - out.data()));
     return out;
 }
 
 std::string encodeUtf8(std::u16string_view text) {
     std::string out;
-    out.reserve(text.size() * 3);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        std::uint32_t cp = text[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
-        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-            cp = 0xFFFD;
-        }
-        if (cp < 0x80) {
-            out += char(cp);
-        } else if (cp < 0x800) {
-            out += char(0xC0 | (cp >> 6));
-            out += char(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += char(0xE0 | (cp >> 12));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        } else {
-            out += char(0xF0 | (cp >> 18));
-            out += char(0x80 | ((cp >> 12) & 0x3F));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        }
-    }
+    appendUtf8(out, text);
     return out;
 }
 

@@ -53,18 +53,21 @@ const GlyphTable& glyphTable() {
     return table;
 }
 
-inline void appendGlyph(std::u16string& out, char16_t c, bool atomicChillu) {
+inline void appendGlyph(const GlyphTable& t, std::u16string& out, char16_t c, bool atomicChillu) {
     if (c >= 256) {
         out += c;
         return;
     }
-    static const GlyphTable& t = glyphTable();
     const std::u16string_view reading = atomicChillu ? t.atomic[c] : t.joined[c];
     if (reading.size() == 1) {
         out += reading[0];
     } else {
         out.append(reading);
     }
+}
+
+void appendGlyph(std::u16string& out, char16_t c, bool atomicChillu) {
+    appendGlyph(glyphTable(), out, c, atomicChillu);
 }
 
 void appendGlyphs(std::u16string& out, std::u16string_view glyphs, bool atomicChillu) {
@@ -216,24 +219,41 @@ bool replaceAll(std::u16string& text, std::u16string_view find, std::u16string_v
 // left as it is by every entry.
 bool isFixUpCharacter(char16_t c) { return (c >= 0x0D00 && c < 0x0D80) || c == 0x200C || c == 0x200D; }
 
-// The entries by the first code point of their pattern (all in U+0D00-U+0D7F).
-const std::array<std::vector<std::uint8_t>, 128>& fixUpsByFirst() {
-    static const auto table = [] {
-        std::array<std::vector<std::uint8_t>, 128> out;
-        for (std::size_t k = 0; k < std::size(kFixUps); ++k) out[kFixUps[k].find[0] - 0x0D00].push_back(std::uint8_t(k));
-        return out;
-    }();
-    return table;
+// The entries by the first code point of their pattern (all in U+0D00-U+0D7F),
+// and the pairs of code points the patterns begin with (both in that block).
+struct FixUpIndex {
+    std::array<std::vector<std::uint8_t>, 128> byFirst;
+    std::bitset<128 * 128> firstTwo;
+
+    FixUpIndex() {
+        for (std::size_t k = 0; k < std::size(kFixUps); ++k) {
+            const std::u16string_view find = kFixUps[k].find;
+            byFirst[find[0] - 0x0D00].push_back(std::uint8_t(k));
+            firstTwo.set(std::size_t(find[0] - 0x0D00) * 128 + std::size_t(find[1] - 0x0D00));
+        }
+    }
+};
+
+// The index needs the first two code points of every pattern in the block.
+static_assert(std::all_of(std::begin(kFixUps), std::end(kFixUps), [](const FixUp& f) {
+    return f.find.size() >= 2 && f.find[0] >= 0x0D00 && f.find[0] < 0x0D80 && f.find[1] >= 0x0D00 &&
+           f.find[1] < 0x0D80;
+}));
+
+const FixUpIndex& fixUpIndex() {
+    static const FixUpIndex index;
+    return index;
 }
 
 // The stretch with the list applied, or nothing when no pattern occurs in it.
 std::optional<std::u16string> fixedStretch(std::u16string_view stretch) {
-    const auto& byFirst = fixUpsByFirst();
+    const FixUpIndex& index = fixUpIndex();
     bool occurs = false;
-    for (std::size_t k = 0; k < stretch.size() && !occurs; ++k) {
-        const char16_t c = stretch[k];
-        if (c < 0x0D00 || c >= 0x0D80) continue;
-        for (std::uint8_t e : byFirst[c - 0x0D00]) {
+    for (std::size_t k = 0; k + 1 < stretch.size() && !occurs; ++k) {
+        const unsigned first = unsigned(stretch[k]) - 0x0D00;
+        const unsigned second = unsigned(stretch[k + 1]) - 0x0D00;
+        if (first >= 128 || second >= 128 || !index.firstTwo[first * 128 + second]) continue;
+        for (std::uint8_t e : index.byFirst[first]) {
             if (stretch.substr(k).starts_with(kFixUps[e].find)) {
                 occurs = true;
                 break;
@@ -353,42 +373,61 @@ std::size_t applyAsciiFixUps(std::u16string& text, const std::vector<bool>* from
     return k;
 }
 
-bool occursInMalayalamRuns(const RichText& document, std::u16string_view find) {
-    const std::u16string& text = document.text();
-    for (std::size_t pos = text.find(find); pos != std::u16string::npos; pos = text.find(find, pos + 1)) {
-        bool malayalam = true;
-        for (std::size_t i = pos; i < pos + find.size() && malayalam; ++i) {
-            malayalam = isMalayalamFont(document.formatAt(i).fontName);
-        }
-        if (malayalam) return true;
+// Where `find` next occurs in `text` from `from` on, or npos. A plain loop
+// over the first character: std::u16string::find compares character by
+// character through char_traits and is several times slower on long text.
+std::size_t nextOccurrence(std::u16string_view text, std::u16string_view find, std::size_t from) {
+    if (find.empty() || find.size() > text.size()) return std::u16string_view::npos;
+    const char16_t first = find[0];
+    const char16_t* const begin = text.data();
+    const char16_t* const last = begin + (text.size() - find.size()) + 1;  // past the last possible start
+    const char16_t* const start = begin + std::min(from, std::size_t(last - begin));
+    for (const char16_t* p = std::find(start, last, first); p < last; p = std::find(p + 1, last, first)) {
+        // The second character first: the first is a common one (a virama).
+        if (find.size() > 1 && p[1] != find[1]) continue;
+        if (std::u16string_view(p, find.size()) == find) return std::size_t(p - begin);
     }
-    return false;
+    return std::u16string_view::npos;
+}
+
+// Whether every character of [pos, pos + n) is in a run whose font name
+// begins with "ML-" (case folded). `runs` is the document's runs; `hint` the
+// run of an earlier position (matches arrive in rising order).
+bool inMalayalamRuns(const std::vector<RichText::Run>& runs, std::size_t pos, std::size_t n, std::size_t& hint) {
+    for (std::size_t i = pos; i < pos + n; ++i) {
+        while (hint + 1 < runs.size() && i >= runs[hint].start + runs[hint].length) ++hint;
+        if (!isMalayalamFont(runs[hint].format->fontName)) return false;
+    }
+    return true;
+}
+
+// The positions where `find` occurs in Malayalam runs, left to right and not
+// overlapping.
+std::vector<std::size_t> malayalamMatches(const RichText& document, std::u16string_view find) {
+    std::vector<std::size_t> matches;
+    const std::u16string_view text = document.text();
+    std::size_t pos = nextOccurrence(text, find, 0);
+    if (pos == std::u16string_view::npos) return matches;
+    const std::vector<RichText::Run> runs = document.runs();
+    std::size_t hint = 0;
+    while (pos != std::u16string_view::npos) {
+        if (inMalayalamRuns(runs, pos, find.size(), hint)) {
+            matches.push_back(pos);
+            pos = nextOccurrence(text, find, pos + find.size());
+        } else {
+            pos = nextOccurrence(text, find, pos + 1);
+        }
+    }
+    return matches;
 }
 
 std::size_t replaceInMalayalamRuns(RichText& document, std::u16string_view find, std::u16string_view with) {
-    const std::u16string& text = document.text();
-    std::size_t pos = text.find(find);
-    if (pos == std::u16string::npos) return 0;
-
-    std::vector<bool> malayalam(text.size(), false);
-    for (const RichText::Run& run : document.runs()) {
-        if (isMalayalamFont(run.format->fontName)) {
-            std::fill_n(malayalam.begin() + std::ptrdiff_t(run.start), run.length, true);
-        }
-    }
-    std::vector<std::size_t> matches;
-    while (pos != std::u16string::npos) {
-        const auto first = malayalam.begin() + std::ptrdiff_t(pos);
-        if (std::all_of(first, first + std::ptrdiff_t(find.size()), [](bool b) { return b; })) {
-            matches.push_back(pos);
-            pos = text.find(find, pos + find.size());
-        } else {
-            pos = text.find(find, pos + 1);
-        }
-    }
+    const std::vector<std::size_t> matches = malayalamMatches(document, find);
     if (matches.empty()) return 0;
 
+    const std::u16string& text = document.text();
     RichText out;
+    out.reserve(text.size());
     std::size_t from = 0;
     for (std::size_t m : matches) {
         if (m > from) out.append(document.slice(from, m - from));
@@ -416,9 +455,27 @@ std::size_t tidyViramas(RichText& document) {
     return replaced;
 }
 
+static_assert(std::all_of(std::begin(kViramaTidy), std::end(kViramaTidy),
+                          [](const FixUp& f) { return !f.find.empty() && f.find[0] < 256; }));
+
 bool hasViramasToTidy(const RichText& document) {
-    for (const FixUp& f : kViramaTidy) {
-        if (occursInMalayalamRuns(document, f.find)) return true;
+    // One walk over the text for all the patterns, stopping at the characters
+    // they begin with.
+    static const std::bitset<256> firsts = [] {
+        std::bitset<256> set;
+        for (const FixUp& f : kViramaTidy) set.set(f.find[0]);
+        return set;
+    }();
+    const std::u16string_view text = document.text();
+    std::vector<RichText::Run> runs;
+    std::size_t hint = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] >= 256 || !firsts[text[i]]) continue;
+        for (const FixUp& f : kViramaTidy) {
+            if (!text.substr(i).starts_with(f.find)) continue;
+            if (runs.empty()) runs = document.runs();
+            if (inMalayalamRuns(runs, i, f.find.size(), hint)) return true;
+        }
     }
     return false;
 }
@@ -453,6 +510,7 @@ bool convertInPieces(const RichText& document, std::size_t selectionStart, std::
     std::vector<bool> quoteFromMalayalam;
     RunCursor runs(document);
     const RuleIndex& rules = ruleIndex();
+    const GlyphTable& glyphs = glyphTable();
     StretchFixer fixer(out);
 
     // Hands on what no fix-up can change any more; the rest stays in `out`.
@@ -475,8 +533,12 @@ bool convertInPieces(const RichText& document, std::size_t selectionStart, std::
 
     std::size_t p = range.start;
     while (p < end) {
-        fixer.update();
-        if (window > 0 && fixer.stable() >= window) handOn();
+        // The fixer catches up with everything written since its last look
+        // whenever it is asked, so it is asked only once a piece may be due.
+        if (window > 0 && out.size() >= window) {
+            fixer.update();
+            if (fixer.stable() >= window) handOn();
+        }
         progress.setPosition(p - range.start, range.length);
         if (progress.cancelled()) return false;
         const char16_t c = text[p];
@@ -491,7 +553,7 @@ bool convertInPieces(const RichText& document, std::size_t selectionStart, std::
             continue;
         }
         if (c >= 256 ? rules.otherGlyphOnly : rules.glyphOnly[c]) {
-            appendGlyph(out, c, options.atomicChillu);
+            appendGlyph(glyphs, out, c, options.atomicChillu);
             if (isQuoteOrNoBreakSpace(c)) quoteFromMalayalam.push_back(true);
             ++p;
             continue;

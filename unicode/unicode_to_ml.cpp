@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "richtext/breaks.h"
 #include "text/utf8.h"
 #include "unicode/unicode_to_ml_tables.h"
 
@@ -275,10 +276,9 @@ int hexDigit(char16_t c) {
     return -1;
 }
 
-}  // namespace
-
-UnicodeToMlResult convertUnicodeToMl(std::u16string_view unicode, const UnicodeToMlOptions& options,
-                                     Progress& progress) {
+// The glyphs of the conversion with their fonts; `cancelled` is set when the
+// walk was stopped.
+std::vector<Glyph> convertToGlyphs(std::u16string_view unicode, Progress& progress, bool& cancelled) {
     ProgressScope scope(progress, u"Please wait... Converting from Unicode.");
     const Tables& table = tables();
 
@@ -291,7 +291,7 @@ UnicodeToMlResult convertUnicodeToMl(std::u16string_view unicode, const UnicodeT
     enum class Category { None, English, Malayalam } category = Category::None;
     bool wordStart = true;
     bool previousMalayalam = false;  // the font of L1 after the previous character
-    bool cancelled = false;
+    cancelled = false;
 
     for (std::size_t i = 0; i < n; ++i) {
         progress.setPosition(i, n);
@@ -411,8 +411,25 @@ UnicodeToMlResult convertUnicodeToMl(std::u16string_view unicode, const UnicodeT
     for (const GlyphFix& fix : kFixAlways) fixMalayalam(glyphs, fix);
     endPlaceholder(glyphs, kNonJoinerPlaceholder, kNonJoinerMark, kNonJoinerEnd);
     endPlaceholder(glyphs, kJoinerPlaceholder, kJoinerMark, kJoinerEnd);
+    return std::move(glyphs);
+}
 
+}  // namespace
+
+UnicodeToMlResult convertUnicodeToMl(std::u16string_view unicode, const UnicodeToMlOptions& options,
+                                     Progress& progress) {
+    bool cancelled = false;
+    const std::vector<Glyph> glyphs = convertToGlyphs(unicode, progress, cancelled);
     return {richTextOf(glyphs, options), cancelled};
+}
+
+std::optional<MlText> convertUnicodeToMlText(std::u16string_view unicode, Progress& progress) {
+    bool cancelled = false;
+    const std::vector<Glyph> glyphs = convertToGlyphs(unicode, progress, cancelled);
+    if (cancelled) return std::nullopt;
+    MlText text(glyphs.size(), u'\0');
+    for (std::size_t i = 0; i < glyphs.size(); ++i) text[i] = charOf(glyphs[i].unit);
+    return withNormalBreaks(std::move(text));
 }
 
 MlText unicodeToMlGlyph(char16_t codePoint) {

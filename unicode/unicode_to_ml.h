@@ -33,6 +33,10 @@ struct UnicodeToMlResult {
 UnicodeToMlResult convertUnicodeToMl(std::u16string_view unicode, const UnicodeToMlOptions& options,
                                      Progress& progress);
 
+// The text of the document convertUnicodeToMl() gives, without its fonts
+// (its breaks CR LF, as in a RichText); empty when cancelled.
+std::optional<MlText> convertUnicodeToMlText(std::u16string_view unicode, Progress& progress);
+
 // The glyph string of one code point; a code point the table does not hold
 // gives itself. The joiners give the hyphenation marks they end as: "--" for
 // ZERO WIDTH NON-JOINER, "-" for ZERO WIDTH JOINER (inside the conversion

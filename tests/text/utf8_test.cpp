@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace pexira {
 namespace {
 
@@ -26,6 +28,29 @@ TEST(Utf8, RejectsMalformedInput) {
         "ok\xC3(",
     };
     for (const char* b : bad) EXPECT_FALSE(decodeUtf8(b).has_value()) << b;
+}
+
+// Plain ASCII is decoded eight bytes at a time and the three-byte form on a
+// path of its own: every character and every error is found wherever it
+// falls in or after such a block, the end of the input included.
+TEST(Utf8, ReadsAndRejectsAtEveryPositionOfAnAsciiRun) {
+    const std::string pad(20, 'a');
+    const std::pair<std::string, std::u16string> pieces[] = {
+        {"\xC3\xA9", u"\u00E9"}, {"\xE0\xB4\x95", u"\u0D15"}, {"\xEF\xBF\xBF", u"\uFFFF"},
+        {"\xF0\x9F\x98\x80", u"\U0001F600"}};
+    const char* const bad[] = {"\x80", "\xC3", "\xE0\xB4", "\xE0\xB4(", "\xED\xA0\x80", "\xE0\x80\xAF", "\xFF"};
+    for (std::size_t at = 0; at <= pad.size(); ++at) {
+        const std::string before = pad.substr(0, at);
+        const std::string after = pad.substr(at);
+        for (const auto& [bytes, text] : pieces) {
+            const std::string input = before + bytes + after;
+            const std::optional<std::u16string> decoded = decodeUtf8(input);
+            ASSERT_TRUE(decoded) << at;
+            EXPECT_EQ(*decoded, std::u16string(at, u'a') + text + std::u16string(pad.size() - at, u'a')) << at;
+            EXPECT_EQ(encodeUtf8(*decoded), input) << at;
+        }
+        for (const char* b : bad) EXPECT_FALSE(decodeUtf8(before + b + after).has_value()) << at << " " << b;
+    }
 }
 
 TEST(Utf8, EncodesALoneSurrogateAsReplacementCharacter) {

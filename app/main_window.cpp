@@ -25,6 +25,7 @@
 #include "app/hyphenation/auto_hyphen.h"
 #include "app/hyphenation/find_replace_dialog.h"
 #include "app/import/paste_from_commands.h"
+#include "app/layout_status.h"
 #include "app/publishing/publishing_menu.h"
 #include "app/line_editor.h"
 #include "app/menu_table.h"
@@ -135,6 +136,8 @@ MainWindow::MainWindow(SettingsStore& settings, std::unique_ptr<Dialogs> dialogs
     progress_ = std::make_unique<WindowProgress>(*rtb_, *status_->status, *dialogs_, [this] {
         editor_->setSelection(editor_->length(), 0);
     });
+
+    bindLayoutStatus(editor_->backgroundLayout(), *status_->status, [this] { return progress_->busy(); });
 
     documents_ = std::make_unique<DocumentCommands>(
         *editor_, *dialogs_, document_, settings_, *progress_, [this](const QString& label) { setCaption(label); },

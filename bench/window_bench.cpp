@@ -5,10 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QKeyEvent>
 
 #include "app/editor_widget.h"
 #include "app/main_window.h"
+#include "app/program_folder.h"
 #include "app/settings/memory_settings_store.h"
 #include "bench/sample_document.h"
 #include "richtext/document_file.h"
@@ -90,6 +92,9 @@ BENCHMARK(BM_SaveTenMegabytes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The display font, as the program loads it: text is shaped with the
+    // font users see, not with a fallback.
+    QFontDatabase::addApplicationFont(pexira::shippedFile(QStringLiteral("comdlg.ocx")));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -59,7 +59,8 @@ pexira::RichText tenMegabytes() {
 }
 
 // What File > Open does once the file is read: the document into the window,
-// no history, the caret at the end, and the window drawn.
+// no history, the caret at the end, and the window drawn with its first page,
+// ready for typing. With `laidOut`, until the background layout is done too.
 void BM_OpenTenMegabytes(benchmark::State& state) {
     const pexira::RichText document = tenMegabytes();
     pexira::MemorySettingsStore settings;
@@ -70,9 +71,12 @@ void BM_OpenTenMegabytes(benchmark::State& state) {
         window.editor().loadRichText(document);
         window.editor().setSelection(window.editor().length(), 0);
         QApplication::processEvents();
+        while (state.range(0) && window.editor().backgroundLayout().running()) {
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
     }
 }
-BENCHMARK(BM_OpenTenMegabytes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenTenMegabytes)->ArgName("laidOut")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // What File > Save does: the document out of the window and into an RTF file.
 void BM_SaveTenMegabytes(benchmark::State& state) {

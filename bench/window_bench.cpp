@@ -78,6 +78,26 @@ void BM_OpenTenMegabytes(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenTenMegabytes)->ArgName("laidOut")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A key pressed as soon as the opened document is on screen: the keystroke
+// waits for Qt to lay out everything before the caret at the end.
+void BM_TypeRightAfterOpeningTenMegabytes(benchmark::State& state) {
+    const pexira::RichText document = tenMegabytes();
+    pexira::MemorySettingsStore settings;
+    pexira::MainWindow window(settings);
+    window.load();
+    window.show();
+    for (auto _ : state) {
+        window.editor().loadRichText(document);
+        QApplication::processEvents();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
+        QApplication::sendEvent(&window.editorWidget(), &press);
+        QApplication::sendEvent(&window.editorWidget(), &release);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_TypeRightAfterOpeningTenMegabytes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // What File > Save does: the document out of the window and into an RTF file.
 void BM_SaveTenMegabytes(benchmark::State& state) {
     pexira::MemorySettingsStore settings;

@@ -266,7 +266,8 @@ void QtEditor::replaceRange(std::size_t pos, std::size_t len, const RichText& wi
     const bool prefixEmpty = from == first.position();
     const bool suffixEmpty = to == last.position() + last.length() - 1 && !with.empty();
     const Qt::Alignment tailAlignment = last.blockFormat().alignment();
-    noteEdit(pos, std::max(with.size(), std::min(len, total - pos)));
+    // What Qt lays out anew is the inserted text; a removal leaves nothing to lay out.
+    noteEdit(pos, with.size());
     c.removeSelectedText();
     const int firstBlock = c.blockNumber();
     insertRichText(c, with);

@@ -72,8 +72,8 @@ private:
     // Model position of the first character of a block.
     std::size_t blockStart(const QTextBlock& block) const;
     void noteChange(int position, int removed, int added);
-    // What the current edit block changes, in model positions; at its end a
-    // large change is laid out in the background.
+    // What the current edit block puts in (text inserted or reformatted), in
+    // model positions; at its end a large change is laid out in the background.
     void noteEdit(std::size_t pos, std::size_t size);
     void finishEdit();
     // A cursor over [from, to], placed without asking the layout where it is

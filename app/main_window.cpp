@@ -27,6 +27,7 @@
 #include "app/import/paste_from_commands.h"
 #include "app/detect/detect_commands.h"
 #include "app/legacy/legacy_open.h"
+#include "app/layout_status.h"
 #include "app/publishing/publishing_menu.h"
 #include "app/line_editor.h"
 #include "app/menu_table.h"
@@ -137,6 +138,8 @@ MainWindow::MainWindow(SettingsStore& settings, std::unique_ptr<Dialogs> dialogs
     progress_ = std::make_unique<WindowProgress>(*rtb_, *status_->status, *dialogs_, [this] {
         editor_->setSelection(editor_->length(), 0);
     });
+
+    bindLayoutStatus(editor_->backgroundLayout(), *status_->status, [this] { return progress_->busy(); });
 
     documents_ = std::make_unique<DocumentCommands>(
         *editor_, *dialogs_, document_, settings_, *progress_, [this](const QString& label) { setCaption(label); },

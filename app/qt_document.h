@@ -1,6 +1,7 @@
 // Moving the rich-text model into Qt's text document.
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <Qt>
 
@@ -9,7 +10,6 @@
 class QTextCharFormat;
 class QTextCursor;
 class QTextDocument;
-class QFont;
 
 namespace pexira {
 
@@ -22,6 +22,11 @@ QString toQtText(std::u16string_view text);
 // Qt text to model text: the stand-in becomes 0xAD again, paragraph and line
 // separators become CR LF.
 std::u16string fromQtText(const QString& text);
+
+// An ML-TT font draws one glyph per code, with no ligatures or kerning:
+// Qt may then skip text shaping, which is most of the cost of laying out
+// Malayalam runs. Other fonts are shaped as usual.
+QFont::StyleStrategy qtStyleStrategy(std::u16string_view fontName);
 
 QTextCharFormat toQtFormat(const CharFormat& format);
 // A run's font name is its first font family, else the document's base

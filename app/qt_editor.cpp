@@ -1,5 +1,6 @@
 #include "app/qt_editor.h"
 
+#include <QEvent>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -20,7 +21,10 @@ int countLineSeparators(const QString& text, int upTo) {
 
 QTextCharFormat changeFormat(const FormatChange& change) {
     QTextCharFormat q;
-    if (change.fontName) q.setFontFamilies({QString::fromStdU16String(*change.fontName)});
+    if (change.fontName) {
+        q.setFontFamilies({QString::fromStdU16String(*change.fontName)});
+        q.setFontStyleStrategy(qtStyleStrategy(*change.fontName));
+    }
     if (change.pointSize) q.setFontPointSize(*change.pointSize);
     if (change.bold) q.setFontWeight(*change.bold ? QFont::Bold : QFont::Normal);
     if (change.italic) q.setFontItalic(*change.italic);
@@ -32,12 +36,18 @@ QTextCharFormat changeFormat(const FormatChange& change) {
 
 }  // namespace
 
-QtEditor::QtEditor(QTextEdit& edit) : edit_(edit), undoCursor_(edit.document()) {
+QtEditor::QtEditor(QTextEdit& edit) : edit_(edit), undoCursor_(edit.document()), background_(*edit.document()) {
     edit_.setUndoRedoEnabled(true);
     connect(edit_.document(), &QTextDocument::contentsChange, this, &QtEditor::noteChange);
     connect(&edit_, &QTextEdit::cursorPositionChanged, this, [this] {
-        if (!movingCaret_) pending_.reset();
+        if (movingCaret_) return;
+        // The user (or an edit of the editor's own) moved the caret.
+        pending_.reset();
+        waitingCaret_ = QTextCursor();
     });
+    connect(&background_, &BackgroundLayout::finished, this, &QtEditor::placeWaitingCaret);
+    // Keys act at the caret: the one waiting takes its place first.
+    edit_.installEventFilter(this);
     noteChange(0, 0, doc().characterCount());
 }
 
@@ -54,6 +64,77 @@ void QtEditor::noteChange(int position, int, int added) {
             return;
         }
     }
+}
+
+void QtEditor::noteEdit(std::size_t pos, std::size_t size) {
+    editStart_ = std::min(editStart_, pos);
+    editSize_ += size;
+}
+
+void QtEditor::finishEdit() {
+    const bool large = editStart_ != SIZE_MAX && BackgroundLayout::worthIt(editStart_, editSize_);
+    editStart_ = SIZE_MAX;
+    editSize_ = 0;
+    if (!large) return;
+    const QTextCursor kept = caret();
+    // Before Qt's layout hears of the change, Qt's caret moves to the top.
+    // The blocks it touches on the way lose their old lines, which no longer
+    // match their text; the layout run gives them new ones.
+    doc().firstBlock().clearLayout();
+    edit_.textCursor().block().clearLayout();
+    doc().lastBlock().clearLayout();
+    movingCaret_ = true;
+    edit_.setTextCursor(QTextCursor(&doc()));
+    movingCaret_ = false;
+    background_.restart();
+    waitingCaret_ = kept;
+}
+
+QTextCursor QtEditor::caret() const { return waitingCaret_.isNull() ? edit_.textCursor() : waitingCaret_; }
+
+void QtEditor::placeCaret(const QTextCursor& cursor) {
+    if (background_.running()) {
+        // As a move of Qt's caret would: a format waiting for typing is gone.
+        if (!movingCaret_ && caret().position() != cursor.position()) pending_.reset();
+        waitingCaret_ = cursor;
+        return;
+    }
+    waitingCaret_ = QTextCursor();
+    const QTextCursor current = edit_.textCursor();
+    if (current.position() == cursor.position() && current.anchor() == cursor.anchor()) {
+        edit_.ensureCursorVisible();
+    } else {
+        edit_.setTextCursor(cursor);
+    }
+}
+
+void QtEditor::placeWaitingCaret() {
+    if (waitingCaret_.isNull()) return;
+    const QTextCursor cursor = waitingCaret_;
+    waitingCaret_ = QTextCursor();
+    movingCaret_ = true;
+    edit_.setTextCursor(cursor);
+    movingCaret_ = false;
+}
+
+bool QtEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &edit_ && !waitingCaret_.isNull() &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)) {
+        // Acting at the caret needs the layout up to it anyway.
+        placeWaitingCaret();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QTextCursor QtEditor::cursorOver(int from, int to) const {
+    // Moved inside an edit block, a cursor leaves its horizontal place
+    // unknown instead of having the layout run up to it.
+    QTextCursor c(&doc());
+    c.beginEditBlock();
+    c.setPosition(from);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    c.endEditBlock();
+    return c;
 }
 
 std::size_t QtEditor::blockStart(const QTextBlock& block) const {
@@ -185,6 +266,8 @@ void QtEditor::replaceRange(std::size_t pos, std::size_t len, const RichText& wi
     const bool prefixEmpty = from == first.position();
     const bool suffixEmpty = to == last.position() + last.length() - 1 && !with.empty();
     const Qt::Alignment tailAlignment = last.blockFormat().alignment();
+    // What Qt lays out anew is the inserted text; a removal leaves nothing to lay out.
+    noteEdit(pos, with.size());
     c.removeSelectedText();
     const int firstBlock = c.blockNumber();
     insertRichText(c, with);
@@ -212,10 +295,11 @@ void QtEditor::replaceRange(std::size_t pos, std::size_t len, const RichText& wi
         // Most paragraphs keep their alignment: no edit for them.
         if (block.blockFormat().alignment() != format.alignment()) QTextCursor(block).setBlockFormat(format);
     }
+    if (undoDepth_ == 0) finishEdit();
     c.endEditBlock();
 
     movingCaret_ = true;
-    edit_.setTextCursor(c);
+    placeCaret(c);
     movingCaret_ = false;
     pending_.reset();
 }
@@ -250,9 +334,13 @@ RangeFormat QtEditor::rangeFormat(std::size_t pos, std::size_t len) const {
 
 void QtEditor::applyFormat(std::size_t pos, std::size_t len, const FormatChange& change) {
     QTextCursor c(&doc());
+    c.beginEditBlock();
     c.setPosition(toQt(pos));
     c.setPosition(toQt(pos + len), QTextCursor::KeepAnchor);
     c.mergeCharFormat(changeFormat(change));
+    noteEdit(pos, len);
+    if (undoDepth_ == 0) finishEdit();
+    c.endEditBlock();
 }
 
 Alignment QtEditor::alignmentAt(std::size_t pos) const {
@@ -268,20 +356,17 @@ void QtEditor::setAlignment(std::size_t pos, std::size_t len, Alignment alignmen
     c.mergeBlockFormat(format);
 }
 
-std::size_t QtEditor::selectionStart() const { return toModel(edit_.textCursor().selectionStart()); }
+std::size_t QtEditor::selectionStart() const { return toModel(caret().selectionStart()); }
 
 std::size_t QtEditor::selectionLength() const {
-    const QTextCursor c = edit_.textCursor();
+    const QTextCursor c = caret();
     return toModel(c.selectionEnd()) - toModel(c.selectionStart());
 }
 
 void QtEditor::setSelection(std::size_t start, std::size_t len) {
     const std::size_t total = length();
     start = std::min(start, total);
-    QTextCursor c(&doc());
-    c.setPosition(toQt(start));
-    c.setPosition(toQt(start + std::min(len, total - start)), QTextCursor::KeepAnchor);
-    edit_.setTextCursor(c);
+    placeCaret(cursorOver(toQt(start), toQt(start + std::min(len, total - start))));
 }
 
 CharFormat QtEditor::insertionFormat() const {
@@ -324,7 +409,10 @@ void QtEditor::beginUndoStep() {
 }
 
 void QtEditor::endUndoStep() {
-    if (undoDepth_ > 0 && --undoDepth_ == 0) undoCursor_.endEditBlock();
+    if (undoDepth_ > 0 && --undoDepth_ == 0) {
+        finishEdit();
+        undoCursor_.endEditBlock();
+    }
 }
 
 bool QtEditor::canUndo() const { return doc().isUndoAvailable(); }
@@ -339,13 +427,17 @@ void QtEditor::clearUndo() { doc().clearUndoRedoStacks(); }
 
 void QtEditor::loadRichText(const RichText& text) {
     doc().setUndoRedoEnabled(false);
+    QTextCursor block(&doc());
+    block.beginEditBlock();
     fillQtDocument(doc(), text);
+    noteEdit(0, text.size());
+    finishEdit();
+    block.endEditBlock();
     doc().setUndoRedoEnabled(true);
     joinNext_ = false;
-    QTextCursor end(&doc());
-    end.movePosition(QTextCursor::End);
+    const int end = doc().characterCount() - 1;
     movingCaret_ = true;
-    edit_.setTextCursor(end);
+    placeCaret(cursorOver(end, end));
     movingCaret_ = false;
     pending_.reset();
 }

@@ -11,6 +11,7 @@
 
 #include <optional>
 
+#include "app/background_layout.h"
 #include "richtext/editor.h"
 
 class QTextEdit;
@@ -54,8 +55,13 @@ public:
     void redo() override;
     void clearUndo() override;
     // Builds Qt's document afresh in one edit, recording no undo; the caret
-    // ends at the end of the document.
+    // ends at the end of the document. A large document is laid out in the
+    // background.
     void loadRichText(const RichText& text) override;
+
+    // The layout of large changes (a document opened, a whole-document
+    // command written back): whether it runs and when it ends.
+    BackgroundLayout& backgroundLayout() { return background_; }
 
     // Positions between the two coordinate systems.
     int toQt(std::size_t modelPos) const;
@@ -66,6 +72,21 @@ private:
     // Model position of the first character of a block.
     std::size_t blockStart(const QTextBlock& block) const;
     void noteChange(int position, int removed, int added);
+    // What the current edit block puts in (text inserted or reformatted), in
+    // model positions; at its end a large change is laid out in the background.
+    void noteEdit(std::size_t pos, std::size_t size);
+    void finishEdit();
+    // A cursor over [from, to], placed without asking the layout where it is
+    // on screen.
+    QTextCursor cursorOver(int from, int to) const;
+    // The caret and selection: the editor's, or the one waiting for the
+    // background layout.
+    QTextCursor caret() const;
+    // Gives the editor `cursor`; while a background layout runs, it waits for
+    // the layout to reach the end.
+    void placeCaret(const QTextCursor& cursor);
+    void placeWaitingCaret();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QTextEdit& edit_;
     QTextCursor undoCursor_;
@@ -76,6 +97,14 @@ private:
     bool lineSeparators_ = false;
     std::optional<CharFormat> pending_;
     bool movingCaret_ = false;
+    std::size_t editStart_ = SIZE_MAX;
+    std::size_t editSize_ = 0;
+    BackgroundLayout background_;
+    // While a background layout runs, Qt's caret stays at the top, where the
+    // layout is, since Qt lays out everything before its caret whenever it
+    // draws, blinks or scrolls to it. The caret the commands set waits here,
+    // moving with the edits.
+    QTextCursor waitingCaret_;
 };
 
 }  // namespace pexira

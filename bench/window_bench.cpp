@@ -5,10 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QKeyEvent>
 
 #include "app/editor_widget.h"
 #include "app/main_window.h"
+#include "app/program_folder.h"
 #include "app/settings/memory_settings_store.h"
 #include "bench/sample_document.h"
 #include "richtext/document_file.h"
@@ -57,7 +59,8 @@ pexira::RichText tenMegabytes() {
 }
 
 // What File > Open does once the file is read: the document into the window,
-// no history, the caret at the end, and the window drawn.
+// no history, the caret at the end, and the window drawn with its first page,
+// ready for typing. With `laidOut`, until the background layout is done too.
 void BM_OpenTenMegabytes(benchmark::State& state) {
     const pexira::RichText document = tenMegabytes();
     pexira::MemorySettingsStore settings;
@@ -68,9 +71,32 @@ void BM_OpenTenMegabytes(benchmark::State& state) {
         window.editor().loadRichText(document);
         window.editor().setSelection(window.editor().length(), 0);
         QApplication::processEvents();
+        while (state.range(0) && window.editor().backgroundLayout().running()) {
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
     }
 }
-BENCHMARK(BM_OpenTenMegabytes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenTenMegabytes)->ArgName("laidOut")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A key pressed as soon as the opened document is on screen: the keystroke
+// waits for Qt to lay out everything before the caret at the end.
+void BM_TypeRightAfterOpeningTenMegabytes(benchmark::State& state) {
+    const pexira::RichText document = tenMegabytes();
+    pexira::MemorySettingsStore settings;
+    pexira::MainWindow window(settings);
+    window.load();
+    window.show();
+    for (auto _ : state) {
+        window.editor().loadRichText(document);
+        QApplication::processEvents();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
+        QApplication::sendEvent(&window.editorWidget(), &press);
+        QApplication::sendEvent(&window.editorWidget(), &release);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_TypeRightAfterOpeningTenMegabytes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // What File > Save does: the document out of the window and into an RTF file.
 void BM_SaveTenMegabytes(benchmark::State& state) {
@@ -90,6 +116,9 @@ BENCHMARK(BM_SaveTenMegabytes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The display font, as the program loads it: text is shaped with the
+    // font users see, not with a fallback.
+    QFontDatabase::addApplicationFont(pexira::shippedFile(QStringLiteral("comdlg.ocx")));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

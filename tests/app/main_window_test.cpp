@@ -14,8 +14,10 @@
 #include <QFile>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QScrollBar>
 #include <QTest>
 
+#include "app/background_layout.h"
 #include "app/documents/document_commands.h"
 #include "app/editor_widget.h"
 #include "app/qt_document.h"
@@ -25,6 +27,7 @@
 #include "app/single_instance.h"
 #include "app/startup.h"
 #include "app/status_fields.h"
+#include "bench/sample_document.h"
 #include "text/mltext.h"
 #include "richtext/rtf.h"
 #include "scripted_dialogs.h"
@@ -609,6 +612,57 @@ TEST_F(MainWindowTest, EscWhileOpeningKeepsTheDocumentThatWasThere) {
     window->action("fileOpen")->trigger();
     EXPECT_EQ(window->editor().plainText(), u"other");
     EXPECT_EQ(window->windowTitle(), "Pexira! - " + other);
+}
+
+// A document large enough that Qt lays it out in the background after File >
+// Open, written to `path`.
+RichText writeLargeDocument(const QString& path) {
+    RichText document =
+        bench::sampleDocument(3u << 20, CharFormat{u"ML-Pexira", 12.0}, CharFormat{u"Times New Roman", 12.0}, 5);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(writeRtf(document)));
+    return document;
+}
+
+TEST_F(MainWindowTest, TypingWorksRightAfterOpeningALargeDocument) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("large.rtf");
+    const RichText document = writeLargeDocument(path);
+    dialogs->files = {path};
+    window->action("fileOpen")->trigger();
+    ASSERT_TRUE(window->editor().backgroundLayout().running());
+    EXPECT_EQ(window->editor().selectionStart(), document.size());
+
+    // Layout 7 types the letters themselves, at the end of the text.
+    window->action("layout7")->trigger();
+    typeKeys("abc");
+    EXPECT_TRUE(window->editor().richText().slice(0, document.size()) == document);
+    EXPECT_EQ(window->editor().textRange(document.size(), 10), u"abc");
+    EXPECT_EQ(window->editor().selectionStart(), document.size() + 3);
+    EXPECT_EQ(rtb().textCursor().position(), rtb().document()->characterCount() - 1);
+    EXPECT_TRUE(window->document().modified);
+}
+
+TEST_F(MainWindowTest, TheStatusLineSaysWhileALargeDocumentIsLaidOut) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("large.rtf");
+    const RichText document = writeLargeDocument(path);
+    dialogs->files = {path};
+    window->action("fileOpen")->trigger();
+    QLabel& status = *window->statusFields().status;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return status.text() == QStringLiteral("Laying out\u2026"); }, 5000));
+    // The first page is on screen meanwhile.
+    EXPECT_EQ(rtb().verticalScrollBar()->value(), 0);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->editor().backgroundLayout().running(); }, 60000));
+    QApplication::processEvents();
+    EXPECT_EQ(status.text(), "Ready");
+    // Then the view moves to the caret at the end of the text.
+    EXPECT_EQ(window->editor().selectionStart(), document.size());
+    EXPECT_EQ(rtb().textCursor().position(), rtb().document()->characterCount() - 1);
+    EXPECT_TRUE(rtb().viewport()->rect().intersects(rtb().cursorRect()));
+    EXPECT_GT(rtb().verticalScrollBar()->value(), 0);
 }
 
 // A command-line document that cannot be opened: the message shows over the

@@ -1,10 +1,12 @@
 #include "app/qt_editor.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTextEdit>
 
 #include "../richtext/editor_contract.h"
 #include "bench/sample_document.h"
+#include "richtext/rtf.h"
 #include "tests/input/typing_contract.h"
 
 namespace pexira {
@@ -87,12 +89,78 @@ TEST(QtEditorWholeDocument, ReadsBackWhatItWasGiven) {
         editor->undo();
         EXPECT_EQ(editor->plainText(), u"what was there before\r\nis replaced");
 
-        // As File > Open puts it in: the same document, no history.
-        editor->loadRichText(c.document);
+        // As File > Open puts a file in: the same document, no history, and
+        // saved again the same bytes, while a large one is still laid out.
+        const std::string file = writeRtf(c.document);
+        editor->loadRichText(readRtf(file, CharFormat{u"ML-Pexira", 12.0}));
         EXPECT_TRUE(editor->richText() == c.document);
+        EXPECT_TRUE(writeRtf(editor->richText()) == file);
         EXPECT_FALSE(editor->canUndo());
         EXPECT_EQ(editor->selectionStart(), c.document.size());
     }
+}
+
+// A whole-document command's result, written back as one undo step while the
+// window lays it out in the background.
+TEST(QtEditorWholeDocument, AWriteBackLaidOutInTheBackgroundUndoesInOneStep) {
+    QTextEdit widget;
+    widget.resize(600, 400);
+    widget.show();
+    QtEditor editor(widget);
+    editor.setBaseFont(BaseFont{u"ML-Pexira", 12.0});
+    const RichText before = bench::sampleDocument(1u << 20, kMalayalam, kEnglish, 3);
+    const RichText after = bench::sampleDocument(1u << 20, kEnglish, kMalayalam, 4);
+    editor.loadRichText(before);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor.backgroundLayout().running(); }, 60000));
+    editor.setSelection(10, 5);
+
+    {
+        UndoStep step(editor);
+        editor.replaceRange(0, editor.length(), after);
+    }
+    editor.setSelection(editor.length(), 0);
+    ASSERT_TRUE(editor.backgroundLayout().running());
+    // Qt's own caret stays on the laid-out first page meanwhile.
+    EXPECT_EQ(widget.textCursor().position(), 0);
+    EXPECT_TRUE(editor.richText() == after);
+    EXPECT_EQ(editor.selectionStart(), after.size());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor.backgroundLayout().running(); }, 60000));
+    EXPECT_EQ(editor.selectionStart(), after.size());
+    EXPECT_EQ(widget.textCursor().position(), widget.document()->characterCount() - 1);
+    EXPECT_TRUE(widget.viewport()->rect().intersects(widget.cursorRect()));
+
+    editor.undo();
+    EXPECT_TRUE(editor.richText() == before);
+    EXPECT_FALSE(editor.canUndo());
+}
+
+// ML-TT fonts draw one glyph per code, so Qt may skip shaping their runs;
+// every other font keeps its kerning and ligatures, also after a font change.
+TEST(QtEditorFormats, OnlyMlttRunsSkipShaping) {
+    QTextEdit widget;
+    QtEditor editor(widget);
+    editor.setBaseFont(BaseFont{u"ML-Pexira", 12.0});
+    RichText text;
+    text.append(u"abc", kMalayalam);
+    text.append(u"def", kEnglish);
+    editor.setRichText(text);
+    const auto strategyAt = [&](int pos) {
+        QTextCursor c(widget.document());
+        c.setPosition(pos + 1);
+        return c.charFormat().fontStyleStrategy();
+    };
+    EXPECT_EQ(strategyAt(0), QFont::PreferNoShaping);
+    EXPECT_EQ(strategyAt(3), QFont::PreferDefault);
+
+    FormatChange toEnglish;
+    toEnglish.fontName = u"Times New Roman";
+    editor.applyFormat(0, 3, toEnglish);
+    FormatChange toMalayalam;
+    toMalayalam.fontName = u"ML-Pexira";
+    editor.applyFormat(3, 3, toMalayalam);
+    EXPECT_EQ(strategyAt(0), QFont::PreferDefault);
+    EXPECT_EQ(strategyAt(3), QFont::PreferNoShaping);
 }
 
 }  // namespace

@@ -270,8 +270,12 @@ TEST_F(PasteFromWindow, CtrlShiftF4RunsPmlAndRehyphenatesAsOneUndoStep) {
 }
 
 TEST_F(PasteFromWindow, EscStopsPmlAndKeepsWhatWasConvertedWithoutMarks) {
+    // Words, not one word of millions of letters: Qt lays out a line with no
+    // place to break in time that grows with the square of its length.
     const std::size_t n = 10000000;
-    clipboard::putPlainText(std::u16string(n, charOfCode(0xC5)));
+    std::u16string words(n, charOfCode(0xC5));
+    for (std::size_t i = 63; i < n; i += 64) words[i] = u' ';
+    clipboard::putPlainText(words);
     editor().setPlainText(u"");
     bool escaped = false;
     QElapsedTimer sinceBusy;
@@ -293,7 +297,9 @@ TEST_F(PasteFromWindow, EscStopsPmlAndKeepsWhatWasConvertedWithoutMarks) {
     ASSERT_TRUE(escaped);
     EXPECT_LT(editor().length(), n);
     const std::u16string text = doc().text();
-    EXPECT_EQ(std::count(text.begin(), text.end(), u'A'), std::ptrdiff_t(text.size())) << "no marks";
+    EXPECT_EQ(std::count(text.begin(), text.end(), u'A') + std::count(text.begin(), text.end(), u' '),
+              std::ptrdiff_t(text.size()))
+        << "no marks";
     EXPECT_TRUE(dialogs->messages.isEmpty());
     EXPECT_FALSE(window->progress().busy());
 }

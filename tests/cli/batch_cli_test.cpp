@@ -19,25 +19,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "run_cli.h"
+
 namespace {
 
-struct Outcome {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Outcome = pexira::testing::CliRun;
 
 Outcome run(const QStringList& args, const QString& interruptAt = {}) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!interruptAt.isEmpty()) env.insert("PEXIRA_TEST_INTERRUPT_AT", interruptAt);
-    p.setProcessEnvironment(env);
-    p.start(PEXIRA_CLI, args);
-    EXPECT_TRUE(p.waitForStarted());
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(120000));
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
+    return pexira::testing::cli(args, {}, interruptAt);
 }
 
 QByteArray readAll(const QString& path) {

@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
 #include <QStringList>
 
 namespace pexira::testing {
@@ -16,13 +18,20 @@ struct CliRun {
     QByteArray err;
 };
 
-inline CliRun cli(const QStringList& args, const QByteArray& input = {}) {
+// `interruptAt` names the step at which the program raises Ctrl+C on itself
+// (PEXIRA_TEST_INTERRUPT_AT).
+inline CliRun cli(const QStringList& args, const QByteArray& input = {}, const QString& interruptAt = {}) {
     QProcess p;
+    if (!interruptAt.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PEXIRA_TEST_INTERRUPT_AT", interruptAt);
+        p.setProcessEnvironment(env);
+    }
     p.start(PEXIRA_CLI, args);
     EXPECT_TRUE(p.waitForStarted());
     p.write(input);
     p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(60000));
+    EXPECT_TRUE(p.waitForFinished(120000));
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
             p.readAllStandardError()};
 }

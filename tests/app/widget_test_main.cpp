@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 
-// File > Open drives the real window, editor and clipboard: widgets need
-// an application. Its folders are fresh ones, so nothing of the user's leaks in.
+// The main of the test programs that drive the real window, editor and
+// clipboard: widgets need an application. Its folders are fresh ones, so
+// nothing of the user's leaks in.
 int main(int argc, char** argv) {
     // ctest lists the tests without the test environment: no display is needed either way.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

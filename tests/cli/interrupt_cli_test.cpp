@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -156,6 +157,7 @@ TEST(CliInterrupt, KillAtRandomMomentsLeavesTheOldOrTheNewFile) {
     std::uniform_int_distribution<qint64> delay(0, full * 5 / 4);
     int old = 0;
     int fresh = 0;
+    int named = 0;
     for (int trial = 0; trial < 50; ++trial) {
         writeAll(out, oldBytes);
         QProcess p;
@@ -167,10 +169,22 @@ TEST(CliInterrupt, KillAtRandomMomentsLeavesTheOldOrTheNewFile) {
         const QByteArray now = readAll(out);
         ASSERT_TRUE(now == oldBytes || now == newBytes) << "trial " << trial << ": " << now.size() << " bytes";
         (now == oldBytes ? old : fresh) += 1;
-        ASSERT_EQ(listing(dir.path()), QStringList({"in.mltt", "out.rtf"})) << "trial " << trial;
+        // Between giving the finished file its temporary name and renaming it
+        // over the output there is a moment no system call closes: a kill
+        // there leaves that name behind, holding the whole new file.
+        QStringList files = listing(dir.path());
+        const QRegularExpression temporary(R"(^out\.rtf\.[0-9a-f]{16}\.tmp$)");
+        for (const QString& name : files.filter(temporary)) {
+            EXPECT_EQ(readAll(dir.filePath(name)), newBytes) << "trial " << trial << ": " << name.toStdString();
+            QFile::remove(dir.filePath(name));
+            files.removeOne(name);
+            ++named;
+        }
+        ASSERT_EQ(files, QStringList({"in.mltt", "out.rtf"})) << "trial " << trial;
     }
     RecordProperty("old", old);
     RecordProperty("new", fresh);
+    RecordProperty("named temporary left", named);
 }
 
 }  // namespace

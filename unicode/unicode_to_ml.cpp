@@ -175,7 +175,6 @@ bool isMalayalamRun(const std::vector<Glyph>& g, std::size_t at, std::size_t n) 
 // Rewrites every occurrence that `length` glyphs from `at` make, left to
 // right. An occurrence has `anchor` at `at + anchorAt` (the fast test) and
 // passes `matches(g, at)`; `emit(g, at, out)` appends what replaces it.
-// Occurrences are looked for in the text as it was before the rewrite.
 template <typename Matches, typename Emit>
 void rewriteAll(std::vector<Glyph>& g, std::size_t length, std::size_t anchorAt, Unit anchor, Matches matches,
                 Emit emit) {
@@ -186,44 +185,18 @@ void rewriteAll(std::vector<Glyph>& g, std::size_t length, std::size_t anchorAt,
         }
         return none;
     };
-    const auto at = [&](std::size_t k) { return g.begin() + std::ptrdiff_t(k); };
     std::size_t m = next(0);
     if (m == none) return;
-    // In place while no replacement is longer than what it replaces: the
-    // glyphs written (before w) never reach those still to be read (from i).
-    std::vector<Glyph> piece;
-    std::size_t w = m;
-    std::size_t i = m;
-    for (; m != none; m = next(i)) {
-        piece.clear();
-        emit(g, m, piece);
-        if (piece.size() > length) break;
-        if (w != i) std::copy(at(i), at(m), at(w));
-        w += m - i;
-        std::copy(piece.begin(), piece.end(), at(w));
-        w += piece.size();
-        i = m + length;
-    }
-    if (m == none) {
-        if (w != i) {
-            std::copy(at(i), g.end(), at(w));
-            g.resize(g.size() - (i - w));
-        }
-        return;
-    }
-    // A longer replacement: the rest is built in a second vector.
     std::vector<Glyph> out;
     out.reserve(g.size() + 16);
-    out.insert(out.end(), g.begin(), at(w));
-    out.insert(out.end(), at(i), at(m));
-    out.insert(out.end(), piece.begin(), piece.end());
-    i = m + length;
-    for (m = next(i); m != none; m = next(i)) {
-        out.insert(out.end(), at(i), at(m));
+    std::size_t i = 0;
+    while (m != none) {
+        out.insert(out.end(), g.begin() + std::ptrdiff_t(i), g.begin() + std::ptrdiff_t(m));
         emit(g, m, out);
         i = m + length;
+        m = next(i);
     }
-    out.insert(out.end(), at(i), g.end());
+    out.insert(out.end(), g.begin() + std::ptrdiff_t(i), g.end());
     g.swap(out);
 }
 

@@ -180,8 +180,11 @@ void rewriteAll(std::vector<Glyph>& g, std::size_t length, std::size_t anchorAt,
                 Emit emit) {
     constexpr std::size_t none = std::size_t(-1);
     auto next = [&](std::size_t from) {
-        for (std::size_t k = from + anchorAt; k - anchorAt + length <= g.size(); ++k) {
-            if (g[k].unit == anchor && matches(g, k - anchorAt)) return k - anchorAt;
+        if (g.size() < length) return none;
+        const Glyph* const glyphs = g.data();
+        const std::size_t stop = g.size() - length + anchorAt + 1;  // anchors stand before this
+        for (std::size_t k = from + anchorAt; k < stop; ++k) {
+            if (glyphs[k].unit == anchor && matches(g, k - anchorAt)) return k - anchorAt;
         }
         return none;
     };

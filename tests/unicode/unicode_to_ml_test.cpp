@@ -44,6 +44,8 @@ TEST(UnicodeToMl, AssemblesGlyphsInDrawingOrder) {
         {"KYEE at the end stays", u"\u0D15\u0D4D\u0D2F\u0D47", u"\x49\x74\x79", "MMM"},
         {"KVE then KA", u"\u0D15\u0D4D\u0D35\u0D46\u0D15", u"\x73\x49\x7A\x49", "MMMM"},
         {"KYAI: AI sign in front of the cluster (F3)", u"\u0D15\u0D4D\u0D2F\u0D48", u"\x73\x73\x49\x79", "MMMM"},
+        {"KYAI twice: each AI sign moved", u"\u0D15\u0D4D\u0D2F\u0D48\u0D15\u0D4D\u0D2F\u0D48",
+         u"\x73\x73\x49\x79\x73\x73\x49\x79", "MMMMMMMM"},
         {"chillu N with the joiner", u"\u0D28\u0D4D\u200D", u"\xB3", "M"},
         {"atomic chillus", u"\u0D7A\u0D7B\u0D7C\u0D7D\u0D7E", u"\xAC\xB3\xC0\xC2\xC4", "MMMMM"},
         {"chillu N + virama + RRA", u"\u0D7B\u0D4D\u0D31", u"\xE2", "M"},

@@ -371,9 +371,12 @@ bool isQuoteOrNoBreakSpace(char16_t c) { return c == kQuoteFind || c == kNoBreak
 // neither make nor remove these characters, so the flags still line up.
 // Returns how many flags it used.
 std::size_t applyAsciiFixUps(std::u16string& text, const std::vector<bool>* fromMalayalam) {
+    // Everything before the first of these characters stays where it is.
+    const std::size_t first =
+        std::size_t(std::find_if(text.begin(), text.end(), isQuoteOrNoBreakSpace) - text.begin());
     std::size_t k = 0;
-    std::size_t w = 0;
-    for (std::size_t r = 0; r < text.size(); ++r) {
+    std::size_t w = first;
+    for (std::size_t r = first; r < text.size(); ++r) {
         char16_t c = text[r];
         if (isQuoteOrNoBreakSpace(c)) {
             const bool malayalam = !fromMalayalam || (k < fromMalayalam->size() && (*fromMalayalam)[k]);

@@ -12,5 +12,8 @@ QString programFolder();
 QStringList shippedFolders();
 // The path of a shipped file, or empty when no folder has it.
 QString shippedFile(const QString& name);
+// The same for a program installed elsewhere than the main program:
+// dataFromProgram is the installed data folder seen from its own folder.
+QString shippedFile(const QString& name, const QString& dataFromProgram);
 
 }  // namespace pexira

@@ -91,7 +91,7 @@ std::string writeUtf8TextOf(std::u16string_view text, const ConvertOptions&, Pro
             window[w] = text[i++];
             w += window[w] != u'\r';
         }
-        out += encodeUtf8(std::u16string_view(window).substr(0, w));
+        appendUtf8(out, std::u16string_view(window).substr(0, w));
     }
     return out;
 }
@@ -121,7 +121,7 @@ void convertToUnicode(const RichText& document, const ConvertOptions& options, P
 std::string writeUnicode(const RichText& document, const ConvertOptions& options, Progress& progress, Notes&) {
     std::string out;
     out.reserve(document.size() * 6);
-    convertToUnicode(document, options, progress, [&](std::u16string&& piece) { out += encodeUtf8(piece); });
+    convertToUnicode(document, options, progress, [&](std::u16string&& piece) { appendUtf8(out, piece); });
     return out;
 }
 

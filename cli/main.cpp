@@ -1,17 +1,16 @@
 // pexira-cli: the engines of the word processor for scripts and batch work.
 #include <cstdio>
-#include <exception>
 #include <string>
 #include <vector>
 
 #include "cli/convert_command.h"
 #include "cli/detect_command.h"
 #include "cli/dict_command.h"
+#include "cli/exit_status.h"
 #include "cli/formats.h"
 #include "cli/help_text.h"
 #include "cli/options.h"
-#include "cli/print_command.h"
-#include "cli/terminal_progress.h"
+#include "cli/print_helper.h"
 #include "cli/type_command.h"
 
 namespace {
@@ -38,8 +37,8 @@ int listFormats(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> all(argv + 1, argv + argc);
-    try {
+    return pexira::cli::exitStatus([argc, argv] {
+        const std::vector<std::string> all(argv + 1, argv + argc);
         if (all.empty()) throw pexira::cli::UsageError("no command given");
         const std::string& command = all[0];
         const std::vector<std::string> rest(all.begin() + 1, all.end());
@@ -58,21 +57,9 @@ int main(int argc, char** argv) {
         if (command == "formats") return listFormats(rest);
         if (command == "convert") return pexira::cli::runConvert(rest, pexira::cli::defaultConvertOptions());
         if (command == "type") return pexira::cli::runType(rest, pexira::cli::defaultConvertOptions());
-        if (command == "print") return pexira::cli::runPrint(rest);
+        if (command == "print") return pexira::cli::runPrintHelper(argv);
         if (command == "dict") return pexira::cli::runDict(rest);
         if (command == "detect") return pexira::cli::runDetect(rest);
         throw pexira::cli::UsageError("unknown command \"" + command + "\"");
-    } catch (const pexira::cli::UsageError& e) {
-        std::fprintf(stderr, "pexira-cli: %s\n%s", e.what(), pexira::cli::usageText().c_str());
-        return 2;
-    } catch (const pexira::cli::Cancelled&) {
-        std::fprintf(stderr, "pexira-cli: cancelled\n");
-        return 130;
-    } catch (const pexira::cli::InputError& e) {
-        std::fprintf(stderr, "pexira-cli: %s\n", e.what());
-        return 1;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "pexira-cli: %s\n", e.what());
-        return 1;
-    }
+    });
 }

@@ -97,7 +97,9 @@ int print(const std::vector<std::string>& args) {
     static char name[] = "pexira-cli";
     static char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
-    const QString font = shippedFile(QStringLiteral("comdlg.ocx"));
+    // PEXIRA_DATA_FROM_HELPER: the installed data folder seen from the folder
+    // this program is installed in.
+    const QString font = shippedFile(QStringLiteral("comdlg.ocx"), QStringLiteral(PEXIRA_DATA_FROM_HELPER));
     if (font.isEmpty() || QFontDatabase::addApplicationFont(font) < 0) {
         throw InputError("the display font comdlg.ocx is missing from the program folder");
     }

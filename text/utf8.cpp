@@ -13,44 +13,6 @@ bool allAscii8(const char* p) {
     return (word & 0x8080808080808080ULL) == 0;
 }
 
-// The UTF-8 of `text` added at the end of `out`.
-void appendUtf8(std::string& out, std::u16string_view text) {
-    // At most three bytes per UTF-16 unit (a pair's four bytes are two units'
-    // worth): written in place, then cut to size.
-    const std::size_t start = out.size();
-    out.resize(start + text.size() * 3);
-    auto* w = reinterpret_cast<unsigned char*>(out.data() + start);
-    const char16_t* p = text.data();
-    const char16_t* const end = p + text.size();
-    while (p < end) {
-        std::uint32_t cp = *p++;
-        if (cp < 0x80) {
-            *w++ = static_cast<unsigned char>(cp);
-            continue;
-        }
-        if (cp < 0x800) {
-            *w++ = static_cast<unsigned char>(0xC0 | (cp >> 6));
-            *w++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
-            continue;
-        }
-        if (cp >= 0xD800 && cp <= 0xDFFF) {
-            if (cp <= 0xDBFF && p < end && *p >= 0xDC00 && *p <= 0xDFFF) {
-                cp = 0x10000 + ((cp - 0xD800) << 10) + (*p++ - 0xDC00);
-                *w++ = static_cast<unsigned char>(0xF0 | (cp >> 18));
-                *w++ = static_cast<unsigned char>(0x80 | ((cp >> 12) & 0x3F));
-                *w++ = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
-                *w++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
-                continue;
-            }
-            cp = 0xFFFD;
-        }
-        *w++ = static_cast<unsigned char>(0xE0 | (cp >> 12));
-        *w++ = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
-        *w++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
-    }
-    out.resize(std::size_t(reinterpret_cast<char*>(w) - out.data()));
-}
-
 }  // namespace
 
 std::optional<std::u16string> decodeUtf8(std::string_view bytes) {
@@ -115,6 +77,44 @@ std::optional<std::u16string> decodeUtf8(std::string_view bytes) {
     out.resize(std::size_t(w - out.data()));
     return out;
 }
+
+void appendUtf8(std::string& out, std::u16string_view text) {
+    // At most three bytes per UTF-16 unit (a pair's four bytes are two units'
+    // worth): written in place, then cut to size.
+    const std::size_t start = out.size();
+    out.resize(start + text.size() * 3);
+    auto* w = reinterpret_cast<unsigned char*>(out.data() + start);
+    const char16_t* p = text.data();
+    const char16_t* const end = p + text.size();
+    while (p < end) {
+        std::uint32_t cp = *p++;
+        if (cp < 0x80) {
+            *w++ = static_cast<unsigned char>(cp);
+            continue;
+        }
+        if (cp < 0x800) {
+            *w++ = static_cast<unsigned char>(0xC0 | (cp >> 6));
+            *w++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+            continue;
+        }
+        if (cp >= 0xD800 && cp <= 0xDFFF) {
+            if (cp <= 0xDBFF && p < end && *p >= 0xDC00 && *p <= 0xDFFF) {
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (*p++ - 0xDC00);
+                *w++ = static_cast<unsigned char>(0xF0 | (cp >> 18));
+                *w++ = static_cast<unsigned char>(0x80 | ((cp >> 12) & 0x3F));
+                *w++ = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
+                *w++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+                continue;
+            }
+            cp = 0xFFFD;
+        }
+        *w++ = static_cast<unsigned char>(0xE0 | (cp >> 12));
+        *w++ = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
+        *w++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+    }
+    out.resize(std::size_t(reinterpret_cast<char*>(w) - out.data()));
+}
+
 
 std::string encodeUtf8(std::u16string_view text) {
     std::string out;

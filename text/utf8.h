@@ -13,5 +13,7 @@ std::optional<std::u16string> decodeUtf8(std::string_view bytes);
 
 // A lone surrogate is written as U+FFFD.
 std::string encodeUtf8(std::u16string_view text);
+// The same, added at the end of `out`.
+void appendUtf8(std::string& out, std::u16string_view text);
 
 }  // namespace pexira

@@ -187,6 +187,12 @@ public:
         return malayalam_;
     }
 
+    // Where the run of the last position asked about ends: the text's end
+    // (npos) for the last run.
+    std::size_t runEnd() const {
+        return i_ + 1 < runs_.size() ? runs_[i_].start + runs_[i_].length : std::u16string_view::npos;
+    }
+
 private:
     std::vector<RichText::Run> runs_;
     std::size_t i_ = 0;
@@ -217,7 +223,7 @@ bool replaceAll(std::u16string& text, std::u16string_view find, std::u16string_v
 // the list to each stretch of these characters on its own is the same as
 // applying it to the whole text, and a stretch in which no pattern occurs is
 // left as it is by every entry.
-bool isFixUpCharacter(char16_t c) { return (c >= 0x0D00 && c < 0x0D80) || c == 0x200C || c == 0x200D; }
+bool isFixUpCharacter(char16_t c) { return (c & 0xFF80) == 0x0D00 || (c | 1) == 0x200D; }
 
 // The entries by the first code point of their pattern (all in U+0D00-U+0D7F),
 // and the pairs of code points the patterns begin with (both in that block).
@@ -300,16 +306,25 @@ class StretchFixer {
 public:
     explicit StretchFixer(std::u16string& text) : text_(text) {}
 
-    // Looks at what was written since the last call.
+    // Looks at what was written since the last call. A stretch none of
+    // whose neighbouring pairs begins a pattern is left as it is without a
+    // second look.
     void update() {
+        const FixUpIndex& index = fixUpIndex();
         for (; seen_ < text_.size(); ++seen_) {
-            const bool inside = isFixUpCharacter(text_[seen_]);
+            const char16_t c = text_[seen_];
+            const bool inside = isFixUpCharacter(c);
             if (inside && !open_) {
                 open_ = true;
                 start_ = seen_;
+                mayMatch_ = false;
             } else if (!inside && open_) {
                 open_ = false;
-                seen_ = fix(seen_);
+                if (mayMatch_) seen_ = fix(seen_);
+            } else if (inside && !mayMatch_) {
+                const unsigned first = unsigned(text_[seen_ - 1]) - 0x0D00;
+                const unsigned second = unsigned(c) - 0x0D00;
+                mayMatch_ = first < 128 && second < 128 && index.firstTwo[first * 128 + second];
             }
         }
     }
@@ -327,7 +342,7 @@ public:
     // Fixes a stretch that ends the text.
     void finish() {
         update();
-        if (open_) seen_ = fix(text_.size());
+        if (open_ && mayMatch_) seen_ = fix(text_.size());
         open_ = false;
     }
 
@@ -344,6 +359,7 @@ private:
     std::size_t seen_ = 0;
     std::size_t start_ = 0;
     bool open_ = false;
+    bool mayMatch_ = false;  // a pair in the open stretch begins a pattern
 };
 
 bool isQuoteOrNoBreakSpace(char16_t c) { return c == kQuoteFind || c == kNoBreakSpace; }
@@ -355,9 +371,12 @@ bool isQuoteOrNoBreakSpace(char16_t c) { return c == kQuoteFind || c == kNoBreak
 // neither make nor remove these characters, so the flags still line up.
 // Returns how many flags it used.
 std::size_t applyAsciiFixUps(std::u16string& text, const std::vector<bool>* fromMalayalam) {
+    // Everything before the first of these characters stays where it is.
+    const std::size_t first =
+        std::size_t(std::find_if(text.begin(), text.end(), isQuoteOrNoBreakSpace) - text.begin());
     std::size_t k = 0;
-    std::size_t w = 0;
-    for (std::size_t r = 0; r < text.size(); ++r) {
+    std::size_t w = first;
+    for (std::size_t r = first; r < text.size(); ++r) {
         char16_t c = text[r];
         if (isQuoteOrNoBreakSpace(c)) {
             const bool malayalam = !fromMalayalam || (k < fromMalayalam->size() && (*fromMalayalam)[k]);
@@ -531,37 +550,44 @@ bool convertInPieces(const RichText& document, std::size_t selectionStart, std::
         sink(std::move(piece));
     };
 
+    // The walk goes a run at a time; each character is a step.
     std::size_t p = range.start;
     while (p < end) {
-        // The fixer catches up with everything written since its last look
-        // whenever it is asked, so it is asked only once a piece may be due.
-        if (window > 0 && out.size() >= window) {
-            fixer.update();
-            if (fixer.stable() >= window) handOn();
-        }
-        progress.setPosition(p - range.start, range.length);
-        if (progress.cancelled()) return false;
-        const char16_t c = text[p];
-        if (!runs.malayalamAt(p)) {
-            if (c == u'\n') {
-                out += u"\r\n";
-            } else if (c != u'\r') {
-                out += c;
-                if (isQuoteOrNoBreakSpace(c)) quoteFromMalayalam.push_back(false);
+        const bool malayalam = runs.malayalamAt(p);
+        const std::size_t runEnd = std::min(end, runs.runEnd());
+        while (p < runEnd) {
+            // The fixer catches up with everything written since its last look
+            // whenever it is asked, so it is asked only once a piece may be due.
+            if (window > 0 && out.size() >= window) {
+                fixer.update();
+                if (fixer.stable() >= window) handOn();
             }
-            ++p;
-            continue;
-        }
-        if (c >= 256 ? rules.otherGlyphOnly : rules.glyphOnly[c]) {
-            appendGlyph(glyphs, out, c, options.atomicChillu);
-            if (isQuoteOrNoBreakSpace(c)) quoteFromMalayalam.push_back(true);
-            ++p;
-            continue;
-        }
-        const std::size_t before = out.size();
-        p += applyRule(rules, text, p, options.atomicChillu, out);
-        for (std::size_t i = before; i < out.size(); ++i) {
-            if (isQuoteOrNoBreakSpace(out[i])) quoteFromMalayalam.push_back(true);
+            progress.setPosition(p - range.start, range.length);
+            if (progress.cancelled()) return false;
+            const char16_t c = text[p];
+            if (!malayalam) {
+                if (c == u'\n') {
+                    out += u"\r\n";
+                } else if (c != u'\r') {
+                    out += c;
+                    if (isQuoteOrNoBreakSpace(c)) quoteFromMalayalam.push_back(false);
+                }
+                ++p;
+                continue;
+            }
+            if (c >= 256 ? rules.otherGlyphOnly : rules.glyphOnly[c]) {
+                appendGlyph(glyphs, out, c, options.atomicChillu);
+                if (isQuoteOrNoBreakSpace(c)) quoteFromMalayalam.push_back(true);
+                ++p;
+                continue;
+            }
+            // A rule may read and consume past the end of the run, as if
+            // each character's run were looked up afresh.
+            const std::size_t before = out.size();
+            p += applyRule(rules, text, p, options.atomicChillu, out);
+            for (std::size_t i = before; i < out.size(); ++i) {
+                if (isQuoteOrNoBreakSpace(out[i])) quoteFromMalayalam.push_back(true);
+            }
         }
     }
     out += u"\r\n";

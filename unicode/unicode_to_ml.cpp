@@ -172,20 +172,28 @@ bool isMalayalamRun(const std::vector<Glyph>& g, std::size_t at, std::size_t n) 
     return true;
 }
 
-// Rewrites every occurrence that `length` glyphs from `at` make, left to
-// right. An occurrence has `anchor` at `at + anchorAt` (the fast test) and
-// passes `matches(g, at)`; `emit(g, at, out)` appends what replaces it.
+// Where the next occurrence that `length` glyphs from `at` make begins, from
+// `from` on, or npos. An occurrence has `anchor` at `at + anchorAt` (the fast
+// test) and passes `matches(g, at)`.
+template <typename Matches>
+std::size_t nextOccurrence(const std::vector<Glyph>& g, std::size_t from, std::size_t length, std::size_t anchorAt,
+                           Unit anchor, Matches& matches) {
+    if (g.size() < length) return std::size_t(-1);
+    const Glyph* const glyphs = g.data();
+    const std::size_t stop = g.size() - length + anchorAt + 1;  // anchors stand before this
+    for (std::size_t k = from + anchorAt; k < stop; ++k) {
+        if (glyphs[k].unit == anchor && matches(g, k - anchorAt)) return k - anchorAt;
+    }
+    return std::size_t(-1);
+}
+
+// Rewrites every occurrence (see nextOccurrence), left to right;
+// `emit(g, at, out)` appends what replaces it.
 template <typename Matches, typename Emit>
 void rewriteAll(std::vector<Glyph>& g, std::size_t length, std::size_t anchorAt, Unit anchor, Matches matches,
                 Emit emit) {
     constexpr std::size_t none = std::size_t(-1);
-    auto next = [&](std::size_t from) {
-        for (std::size_t k = from + anchorAt; k - anchorAt + length <= g.size(); ++k) {
-            if (g[k].unit == anchor && matches(g, k - anchorAt)) return k - anchorAt;
-        }
-        return none;
-    };
-    std::size_t m = next(0);
+    std::size_t m = nextOccurrence(g, 0, length, anchorAt, anchor, matches);
     if (m == none) return;
     std::vector<Glyph> out;
     out.reserve(g.size() + 16);
@@ -194,10 +202,23 @@ void rewriteAll(std::vector<Glyph>& g, std::size_t length, std::size_t anchorAt,
         out.insert(out.end(), g.begin() + std::ptrdiff_t(i), g.begin() + std::ptrdiff_t(m));
         emit(g, m, out);
         i = m + length;
-        m = next(i);
+        m = nextOccurrence(g, i, length, anchorAt, anchor, matches);
     }
     out.insert(out.end(), g.begin() + std::ptrdiff_t(i), g.end());
     g.swap(out);
+}
+
+// The same for a replacement as long as what it replaces: `replace(g, at)`
+// overwrites the occurrence where it stands. The search goes on after it, so
+// it meets only glyphs the rewrite has not touched, as above.
+template <typename Matches, typename Replace>
+void rewriteAllInPlace(std::vector<Glyph>& g, std::size_t length, std::size_t anchorAt, Unit anchor, Matches matches,
+                       Replace replace) {
+    constexpr std::size_t none = std::size_t(-1);
+    for (std::size_t m = nextOccurrence(g, 0, length, anchorAt, anchor, matches); m != none;
+         m = nextOccurrence(g, m + length, length, anchorAt, anchor, matches)) {
+        replace(g, m);
+    }
 }
 
 bool unitsAre(const std::vector<Glyph>& g, std::size_t at, std::u16string_view text, Unit mark = 0) {
@@ -209,20 +230,25 @@ bool unitsAre(const std::vector<Glyph>& g, std::size_t at, std::u16string_view t
 
 // Replaces an ML-TT sequence where all of its glyphs are in the Malayalam font.
 void fixMalayalam(std::vector<Glyph>& g, const GlyphFix& fix) {
-    rewriteAll(
-        g, fix.find.size(), 0, Unit(fix.find[0]),
-        [&](const std::vector<Glyph>& v, std::size_t at) {
-            return unitsAre(v, at, fix.find) && isMalayalamRun(v, at, fix.find.size());
-        },
-        [&](const std::vector<Glyph>&, std::size_t, std::vector<Glyph>& out) {
-            for (char16_t c : fix.replace) out.push_back({Unit(c), true});
+    const auto matches = [&](const std::vector<Glyph>& v, std::size_t at) {
+        return unitsAre(v, at, fix.find) && isMalayalamRun(v, at, fix.find.size());
+    };
+    if (fix.replace.size() == fix.find.size()) {
+        rewriteAllInPlace(g, fix.find.size(), 0, Unit(fix.find[0]), matches, [&](std::vector<Glyph>& v, std::size_t at) {
+            for (std::size_t k = 0; k < fix.replace.size(); ++k) v[at + k] = {Unit(fix.replace[k]), true};
         });
+        return;
+    }
+    rewriteAll(g, fix.find.size(), 0, Unit(fix.find[0]), matches,
+               [&](const std::vector<Glyph>&, std::size_t, std::vector<Glyph>& out) {
+                   for (char16_t c : fix.replace) out.push_back({Unit(c), true});
+               });
 }
 
 // X followed by `pattern` (in the Malayalam font) becomes "ss", X and the
 // pattern's last letter.
 void fixAiSignBeforeCluster(std::vector<Glyph>& g, std::u16string_view pattern) {
-    rewriteAll(
+    rewriteAllInPlace(
         g, pattern.size() + 1, 1, Unit(pattern[0]),
         [&](const std::vector<Glyph>& v, std::size_t at) {
             const Unit x = v[at].unit;
@@ -230,11 +256,11 @@ void fixAiSignBeforeCluster(std::vector<Glyph>& g, std::u16string_view pattern) 
                    kFixF3NotBefore.find(char16_t(x)) == std::u16string_view::npos &&
                    unitsAre(v, at + 1, pattern) && isMalayalamRun(v, at + 1, pattern.size());
         },
-        [&](const std::vector<Glyph>& v, std::size_t at, std::vector<Glyph>& out) {
-            out.push_back(v[at + 1]);
-            out.push_back(v[at + 2]);
-            out.push_back(v[at]);
-            out.push_back(v[at + 3]);
+        [](std::vector<Glyph>& v, std::size_t at) {
+            const Glyph x = v[at];
+            v[at] = v[at + 1];
+            v[at + 1] = v[at + 2];
+            v[at + 2] = x;
         });
 }
 

@@ -12,8 +12,8 @@ list="$(mktemp)"
 trap 'rm -f "$list"' EXIT
 (cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$list"
 check_installed_files "$list"
-for program in pexira pexira-cli; do
-  [ -x "$prefix/bin/$program" ] || { echo "FAILED: bin/$program is not executable"; exit 1; }
+for program in bin/pexira bin/pexira-cli libexec/pexira/pexira-cli-print; do
+  [ -x "$prefix/$program" ] || { echo "FAILED: $program is not executable"; exit 1; }
 done
 if grep -q 'mimeapps.list$' "$list"; then
   echo "FAILED: a mimeapps.list is installed"

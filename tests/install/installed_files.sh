@@ -4,7 +4,7 @@
 
 installed_file_allowed() {
   case "$1" in
-    bin/pexira | bin/pexira-cli) return 0 ;;
+    bin/pexira | bin/pexira-cli | libexec/pexira/pexira-cli-print) return 0 ;;
     share/pexira/* | share/applications/* | share/metainfo/* | share/icons/hicolor/*/apps/* | \
       share/man/man1/* | share/bash-completion/completions/* | share/doc/pexira/*) return 0 ;;
   esac
@@ -15,6 +15,7 @@ installed_files_required() {
   printf '%s\n' \
     bin/pexira \
     bin/pexira-cli \
+    libexec/pexira/pexira-cli-print \
     share/pexira/comdlg.ocx \
     share/pexira/ML-Pexira-OFL.txt \
     "share/applications/$APP_ID.desktop" \

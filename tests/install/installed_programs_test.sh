@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The installed programs run from their prefix alone: pexira-cli converts,
-# pexira answers --help and --version without a display and, started
+# The installed programs run from their prefix alone: pexira-cli converts and
+# prints, pexira answers --help and --version without a display and, started
 # offscreen, finds its display font and gets as far as waiting for a second
 # copy; with the font gone it says so instead. The build folder is hidden
 # (an empty folder is mounted over it in a private mount namespace), so
@@ -44,6 +44,10 @@ out="$(printf ']' | "$prefix/bin/pexira-cli" convert --from mltt --to unicode)" 
 [ "$out" = $'\u0d2a\r' ] || fail "pexira-cli converted ] to \"$out\""
 first="$("$prefix/bin/pexira-cli" --version | head -n 1)"
 [ "$first" = "pexira-cli (Pexira!) $version" ] || fail "pexira-cli --version says \"$first\""
+# pexira-cli print runs the installed helper, which finds the display font.
+out="$(printf 'x' | QT_QPA_PLATFORM=offscreen "$prefix/bin/pexira-cli" print --from text --pdf "$work/x.pdf" 2>&1)" ||
+  fail "pexira-cli print failed: $out"
+[ "$(head -c 5 "$work/x.pdf")" = "%PDF-" ] || fail "pexira-cli print wrote no PDF"
 
 # pexira --help and --version need no display: a platform that cannot start
 # here would make the program fail if it tried.

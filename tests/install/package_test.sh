@@ -42,8 +42,8 @@ grep -q '^usr/share/doc/pexira/copyright$' "$work/all" || fail "no copyright fil
 
 # Unpacked, the programs are stripped and run.
 dpkg-deb -x "$deb" "$work/root"
-for program in pexira pexira-cli; do
-  [[ "$(file -b "$work/root/usr/bin/$program")" == *", stripped"* ]] || fail "$program is not stripped"
+for program in bin/pexira bin/pexira-cli libexec/pexira/pexira-cli-print; do
+  [[ "$(file -b "$work/root/usr/$program")" == *", stripped"* ]] || fail "$program is not stripped"
 done
 first="$("$work/root/usr/bin/pexira-cli" --version | head -n 1)"
 [ "$first" = "pexira-cli (Pexira!) $version" ] || fail "the packaged pexira-cli says \"$first\""

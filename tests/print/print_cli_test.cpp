@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -269,6 +270,34 @@ TEST_F(CliPrint, AnUnwritableOutputIsAnError) {
     const CliRun r = cli({"print", "--pdf", "/no/such/folder/out.pdf", "--from", "text"}, "x");
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.err.contains("/no/such/folder/out.pdf")) << r.err.toStdString();
+}
+
+// pexira-cli without its print program beside it or in its installed
+// folder: print fails and says which program it could not run; the other
+// commands still work.
+TEST_F(CliPrint, AMissingPrintProgramIsAnError) {
+    const QString alone = dir.filePath("bin/pexira-cli");
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("bin")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PEXIRA_CLI), alone));
+    QProcess p;
+    p.start(alone, {"print", "--pdf", pdf(), "--from", "text"});
+    ASSERT_TRUE(p.waitForStarted());
+    p.write("x");
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 1);
+    const QByteArray err = p.readAllStandardError();
+    EXPECT_TRUE(err.startsWith("pexira-cli: cannot run ")) << err.toStdString();
+    EXPECT_TRUE(err.contains("pexira-cli-print")) << err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(pdf()));
+
+    p.start(alone, {"convert", "--from", "mltt", "--to", "unicode"});
+    ASSERT_TRUE(p.waitForStarted());
+    p.write("]");
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_EQ(p.readAllStandardOutput(), "\xE0\xB4\xAA\r\n");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "run_cli.h"
+#include "test_files.h"
 
 namespace {
 
@@ -29,21 +30,9 @@ Outcome run(const QStringList& args, const QString& interruptAt = {}) {
     return pexira::testing::cli(args, {}, interruptAt);
 }
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-QStringList listing(const QString& dir) {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
-}
+using pexira::testing::listing;
+using pexira::testing::readAll;
+using pexira::testing::writeAll;
 
 // ML-TT text with the sequences the Unicode fix-ups work on; `seed` makes
 // each file different.

@@ -23,8 +23,9 @@ struct Conversion {
 };
 
 // Whether the conversion goes straight from text to text: both formats are
-// plain (Format::readText, Format::writeText) and no step works on the
-// document between reading and writing it. A new such step belongs here too.
+// plain (Format::readText, Format::writeText), a writer that needs the font
+// of the text reads text in one font, and no step works on the document
+// between reading and writing it. A new such step belongs here too.
 bool convertsAsText(const Conversion& conversion);
 
 // Throws InputError for input the reader refuses and Cancelled when `progress`

@@ -51,7 +51,7 @@ RichText readMltt(std::string_view bytes, const ConvertOptions& options, Progres
     return RichText::adoptPlain(mlttText(bytes, options, progress), options.malayalam);
 }
 
-std::string writeMlttText(std::u16string_view text, const ConvertOptions&, Progress&, Notes& notes) {
+std::string mlttBytes(std::u16string_view text, Notes& notes) {
     std::size_t replaced = 0;
     std::string bytes = bytesOfText(text, &replaced);
     if (replaced > 0) {
@@ -61,8 +61,12 @@ std::string writeMlttText(std::u16string_view text, const ConvertOptions&, Progr
     return bytes;
 }
 
-std::string writeMltt(const RichText& document, const ConvertOptions& options, Progress& progress, Notes& notes) {
-    return writeMlttText(document.text(), options, progress, notes);
+std::string writeMlttText(std::u16string&& text, const CharFormat*, const ConvertOptions&, Progress&, Notes& notes) {
+    return mlttBytes(text, notes);
+}
+
+std::string writeMltt(const RichText& document, const ConvertOptions&, Progress&, Notes& notes) {
+    return mlttBytes(document.text(), notes);
 }
 
 std::u16string utf8Text(std::string_view bytes, const ConvertOptions&, Progress&) {
@@ -77,7 +81,7 @@ RichText readUtf8Text(std::string_view bytes, const ConvertOptions& options, Pro
 }
 
 // Encoded a window at a time, so that no second copy of the whole text is made.
-std::string writeUtf8TextOf(std::u16string_view text, const ConvertOptions&, Progress&, Notes&) {
+std::string utf8TextBytes(std::u16string_view text) {
     constexpr std::size_t kWindow = 1 << 16;
     std::string out;
     out.reserve(text.size() * 3);
@@ -96,9 +100,12 @@ std::string writeUtf8TextOf(std::u16string_view text, const ConvertOptions&, Pro
     return out;
 }
 
-std::string writeUtf8Text(const RichText& document, const ConvertOptions& options, Progress& progress,
-                          Notes& notes) {
-    return writeUtf8TextOf(document.text(), options, progress, notes);
+std::string writeUtf8TextOf(std::u16string&& text, const CharFormat*, const ConvertOptions&, Progress&, Notes&) {
+    return utf8TextBytes(text);
+}
+
+std::string writeUtf8Text(const RichText& document, const ConvertOptions&, Progress&, Notes&) {
+    return utf8TextBytes(document.text());
 }
 
 // The Unicode text of a document handed to `sink` a piece at a time (so that
@@ -118,6 +125,16 @@ void convertToUnicode(const RichText& document, const ConvertOptions& options, P
     }
 }
 
+// The same for a text all in one font.
+void convertTextToUnicode(std::u16string&& text, const CharFormat& font, const ConvertOptions& options,
+                          Progress& progress, const std::function<void(std::u16string&&)>& sink) {
+    if (isMalayalamFont(font.fontName)) tidyViramasInText(text);
+    if (!convertMlTextToUnicodeInPieces(text, isMalayalamFontExactCase(font.fontName),
+                                        MlToUnicodeOptions{options.atomicChillu}, progress, 1 << 16, sink)) {
+        throw Cancelled();
+    }
+}
+
 std::string writeUnicode(const RichText& document, const ConvertOptions& options, Progress& progress, Notes&) {
     std::string out;
     out.reserve(document.size() * 6);
@@ -125,9 +142,25 @@ std::string writeUnicode(const RichText& document, const ConvertOptions& options
     return out;
 }
 
+std::string writeUnicodeText(std::u16string&& text, const CharFormat* font, const ConvertOptions& options,
+                             Progress& progress, Notes&) {
+    std::string out;
+    out.reserve(text.size() * 6);
+    convertTextToUnicode(std::move(text), *font, options, progress,
+                         [&](std::u16string&& piece) { appendUtf8(out, piece); });
+    return out;
+}
+
 std::string writeHtml(const RichText& document, const ConvertOptions& options, Progress& progress, Notes&) {
     UnicodeHtmlPageWriter page(options.unicodeFont, document.size() * 2);
     convertToUnicode(document, options, progress, [&](std::u16string&& piece) { page.add(piece); });
+    return page.finish();
+}
+
+std::string writeHtmlText(std::u16string&& text, const CharFormat* font, const ConvertOptions& options,
+                          Progress& progress, Notes&) {
+    UnicodeHtmlPageWriter page(options.unicodeFont, text.size() * 2);
+    convertTextToUnicode(std::move(text), *font, options, progress, [&](std::u16string&& piece) { page.add(piece); });
     return page.finish();
 }
 
@@ -205,17 +238,17 @@ std::vector<Format> coreFormats() {
     return {
         {"rtf", "Rich Text Format document" + legacyFontNote(), readRtfDocument, writeRtfDocument, "rtf"},
         {"mltt", "raw ML-TT bytes, one Malayalam run in, the plain text's bytes out (CR LF breaks)", readMltt,
-         writeMltt, "bin", mlttText, writeMlttText},
+         writeMltt, "bin", mlttText, TextFont::malayalam, writeMlttText},
         {"text", "UTF-8 plain text, one English run in, the plain text out (LF breaks)", readUtf8Text,
-         writeUtf8Text, "txt", utf8Text, writeUtf8TextOf},
+         writeUtf8Text, "txt", utf8Text, TextFont::english, writeUtf8TextOf},
         {"unicode",
          "UTF-8 Unicode Malayalam: in, ML-TT glyphs in the Malayalam and English fonts; out, the runs in ML- fonts "
          "converted (CR LF breaks, --atomic-chillu)",
-         readUnicode, writeUnicode, "txt", unicodeText},
+         readUnicode, writeUnicode, "txt", unicodeText, TextFont::several, writeUnicodeText, true},
         {"html", "the Unicode text as a UTF-8 HTML page (--atomic-chillu, --unicode-font NAME)", nullptr, writeHtml,
-         "html"},
+         "html", nullptr, TextFont::several, writeHtmlText, true},
         {"utf8-escaped", "UTF-8 bytes with % escapes, as pasted 8-bit text; plain text in the Malayalam font",
-         readUtf8Escaped, nullptr, "bin", utf8EscapedText},
+         readUtf8Escaped, nullptr, "bin", utf8EscapedText, TextFont::malayalam},
     };
 }
 
@@ -235,16 +268,27 @@ std::vector<Format> combineFormats(const std::vector<std::vector<Format>>& famil
             if (!same->read) {
                 same->read = f.read;
                 same->readText = f.readText;
+                same->textFont = f.textFont;
             }
             if (!same->write && f.write) {
                 same->write = f.write;
                 same->writeText = f.writeText;
+                same->writeTextTakesFont = f.writeTextTakesFont;
                 same->extension = f.extension;
             }
             same->description += "; " + f.description;
         }
     }
     return combined;
+}
+
+const CharFormat* textFontOf(const Format& reader, const ConvertOptions& options) {
+    switch (reader.textFont) {
+        case TextFont::malayalam: return &options.malayalam;
+        case TextFont::english: return &options.english;
+        case TextFont::several: break;
+    }
+    return nullptr;
 }
 
 const std::vector<Format>& formats() {

@@ -1,6 +1,7 @@
 // The file formats pexira-cli converts between: a table of readers and writers.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -52,10 +53,16 @@ using FormatWriter = std::string (*)(const RichText& document, const ConvertOpti
 // Plain formats carry no runs, so a conversion between two of them needs
 // only the text: readText gives the text of the document read() gives, with
 // CR LF breaks, and writeText the bytes write() gives for any document of
-// that text.
+// that text. A writer whose bytes depend on the font as well (the Unicode
+// writers convert only text in ML- fonts) is given the one font of the
+// text; the others are given none.
 using TextReader = std::u16string (*)(std::string_view bytes, const ConvertOptions& options, Progress& progress);
-using TextWriter = std::string (*)(std::u16string_view text, const ConvertOptions& options, Progress& progress,
-                                   Notes& notes);
+using TextWriter = std::string (*)(std::u16string&& text, const CharFormat* font, const ConvertOptions& options,
+                                   Progress& progress, Notes& notes);
+
+// Which font of the options read() puts the whole of its text in, or
+// whether its text comes in several fonts.
+enum class TextFont : std::uint8_t { several, malayalam, english };
 
 struct Format {
     std::string_view name;
@@ -66,8 +73,13 @@ struct Format {
     // its files with it): raw bytes unless the format says otherwise.
     std::string_view extension = "bin";
     TextReader readText = nullptr;   // set only by a plain format's reader
-    TextWriter writeText = nullptr;  // set only by a writer whose output depends on the text alone
+    TextFont textFont = TextFont::several;
+    TextWriter writeText = nullptr;  // set only by a writer whose output depends on the text and its font alone
+    bool writeTextTakesFont = false;  // whether writeText needs the font (then only from a one-font reader)
 };
+
+// The font a plain reader's text is in, or none when it comes in several.
+const CharFormat* textFontOf(const Format& reader, const ConvertOptions& options);
 
 // The formats of one family of converters. Two families may list the same
 // name, one reading and one writing it: formats() makes them one format with

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include <sys/stat.h>
+
 #include "cli/formats.h"
 #include "richtext/document_file.h"
 
@@ -11,6 +13,9 @@ namespace pexira::cli {
 std::string readInput(const std::vector<std::string>& positionals, const TerminalProgress& progress) {
     std::string bytes;
     if (positionals.empty() || positionals[0] == "-") {
+        // A file given as standard input is read into room of its size.
+        struct stat st {};
+        if (::fstat(0, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(std::size_t(st.st_size) + 1);
         char buffer[1 << 16];
         for (;;) {
             const std::size_t n = std::fread(buffer, 1, sizeof buffer, stdin);

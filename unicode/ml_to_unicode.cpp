@@ -110,6 +110,8 @@ struct RuleIndex {
     // walk writes its glyph straight away.
     std::array<bool, 256> glyphOnly{};
     bool otherGlyphOnly = false;
+    // The readings of each rule's fixed outputs, without and with atomic chillus.
+    std::array<std::array<std::array<std::u16string, 4>, 2>, std::size(kRules)> fixedOut;
 
     RuleIndex() {
         for (std::size_t i = 0; i < std::size(kRules); ++i) {
@@ -125,6 +127,14 @@ struct RuleIndex {
                 for (auto& list : byFirst) list.push_back(std::uint8_t(i));
             } else {
                 for (char16_t c : kRules[i].c[0].set) byFirst[c].push_back(std::uint8_t(i));
+            }
+            for (std::size_t k = 0; k < 4; ++k) {
+                const Output& o = kRules[i].out[k];
+                for (const bool atomic : {false, true}) {
+                    std::u16string& reading = fixedOut[i][atomic][k];
+                    if (o.kind == Output::GlyphOf) appendGlyphs(reading, o.text, atomic);
+                    if (o.kind == Output::CodePoints) reading = o.text;
+                }
             }
         }
         for (std::size_t c = 0; c < 256; ++c) glyphOnly[c] = byFirst[c].size() == 1 && isGlyphOnly(byFirst[c][0]);
@@ -144,8 +154,8 @@ const RuleIndex& ruleIndex() {
 }
 
 // Applies the first matching rule at `p` and returns how many characters it consumed.
-std::size_t applyRule(const RuleIndex& index, std::u16string_view text, std::size_t p, bool atomicChillu,
-                      std::u16string& out) {
+std::size_t applyRule(const RuleIndex& index, const GlyphTable& glyphs, std::u16string_view text, std::size_t p,
+                      bool atomicChillu, std::u16string& out) {
     const char16_t c0 = text[p];
     const std::vector<std::uint8_t>& candidates = c0 < 256 ? index.byFirst[c0] : index.others;
     for (std::uint8_t i : candidates) {
@@ -154,14 +164,15 @@ std::size_t applyRule(const RuleIndex& index, std::u16string_view text, std::siz
             continue;
         }
         const Rule& rule = kRules[i];
-        for (const Output& o : rule.out) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            const Output& o = rule.out[k];
             switch (o.kind) {
                 case Output::None: break;
                 case Output::GlyphAt:
-                    if (p + o.at < text.size()) appendGlyph(out, text[p + o.at], atomicChillu);
+                    if (p + o.at < text.size()) appendGlyph(glyphs, out, text[p + o.at], atomicChillu);
                     break;
-                case Output::GlyphOf: appendGlyphs(out, o.text, atomicChillu); break;
-                case Output::CodePoints: out += o.text; break;
+                case Output::GlyphOf:
+                case Output::CodePoints: out += index.fixedOut[i][atomicChillu][k]; break;
             }
         }
         return rule.consumes;
@@ -251,15 +262,20 @@ const FixUpIndex& fixUpIndex() {
     return index;
 }
 
+bool beginsPattern(const FixUpIndex& index, char16_t first, char16_t second) {
+    const unsigned a = unsigned(first) - 0x0D00;
+    const unsigned b = unsigned(second) - 0x0D00;
+    return a < 128 && b < 128 && index.firstTwo[a * 128 + b];
+}
+
 // The stretch with the list applied, or nothing when no pattern occurs in it.
-std::optional<std::u16string> fixedStretch(std::u16string_view stretch) {
+// No pattern begins before `from`.
+std::optional<std::u16string> fixedStretch(std::u16string_view stretch, std::size_t from = 0) {
     const FixUpIndex& index = fixUpIndex();
     bool occurs = false;
-    for (std::size_t k = 0; k + 1 < stretch.size() && !occurs; ++k) {
-        const unsigned first = unsigned(stretch[k]) - 0x0D00;
-        const unsigned second = unsigned(stretch[k + 1]) - 0x0D00;
-        if (first >= 128 || second >= 128 || !index.firstTwo[first * 128 + second]) continue;
-        for (std::uint8_t e : index.byFirst[first]) {
+    for (std::size_t k = from; k + 1 < stretch.size() && !occurs; ++k) {
+        if (!beginsPattern(index, stretch[k], stretch[k + 1])) continue;
+        for (std::uint8_t e : index.byFirst[stretch[k] - 0x0D00]) {
             if (stretch.substr(k).starts_with(kFixUps[e].find)) {
                 occurs = true;
                 break;
@@ -311,22 +327,28 @@ public:
     // second look.
     void update() {
         const FixUpIndex& index = fixUpIndex();
-        for (; seen_ < text_.size(); ++seen_) {
-            const char16_t c = text_[seen_];
-            const bool inside = isFixUpCharacter(c);
-            if (inside && !open_) {
+        std::size_t i = seen_;
+        while (i < text_.size()) {
+            const char16_t* t = text_.data();
+            const std::size_t n = text_.size();
+            if (!open_) {
+                while (i < n && !isFixUpCharacter(t[i])) ++i;
+                if (i == n) break;
                 open_ = true;
-                start_ = seen_;
-                mayMatch_ = false;
-            } else if (!inside && open_) {
-                open_ = false;
-                if (mayMatch_) seen_ = fix(seen_);
-            } else if (inside && !mayMatch_) {
-                const unsigned first = unsigned(text_[seen_ - 1]) - 0x0D00;
-                const unsigned second = unsigned(c) - 0x0D00;
-                mayMatch_ = first < 128 && second < 128 && index.firstTwo[first * 128 + second];
+                start_ = i++;
+                matchFrom_ = npos;
+                continue;
             }
+            for (; i < n && isFixUpCharacter(t[i]); ++i) {
+                if (matchFrom_ == npos && beginsPattern(index, t[i - 1], t[i])) matchFrom_ = i - 1;
+            }
+            if (i == n) break;
+            // t[i] ends the stretch.
+            open_ = false;
+            if (matchFrom_ != npos) i = fix(i);
+            ++i;
         }
+        seen_ = i;
     }
 
     // How much of the text no later fix can change: all of it before an open
@@ -336,20 +358,23 @@ public:
     // The first n characters (n <= stable()) have left the text.
     void dropped(std::size_t n) {
         seen_ -= n;
-        if (open_) start_ -= n;
+        if (!open_) return;
+        start_ -= n;
+        if (matchFrom_ != npos) matchFrom_ -= n;
     }
 
     // Fixes a stretch that ends the text.
     void finish() {
         update();
-        if (open_ && mayMatch_) seen_ = fix(text_.size());
+        if (open_ && matchFrom_ != npos) seen_ = fix(text_.size());
         open_ = false;
     }
 
 private:
     // Fixes [start_, end) and returns where `end` is now.
     std::size_t fix(std::size_t end) {
-        const std::optional<std::u16string> fixed = fixedStretch(std::u16string_view(text_).substr(start_, end - start_));
+        const std::optional<std::u16string> fixed =
+            fixedStretch(std::u16string_view(text_).substr(start_, end - start_), matchFrom_ - start_);
         if (!fixed) return end;
         text_.replace(start_, end - start_, *fixed);
         return start_ + fixed->size();
@@ -358,8 +383,9 @@ private:
     std::u16string& text_;
     std::size_t seen_ = 0;
     std::size_t start_ = 0;
+    static constexpr std::size_t npos = std::size_t(-1);
     bool open_ = false;
-    bool mayMatch_ = false;  // a pair in the open stretch begins a pattern
+    std::size_t matchFrom_ = npos;  // the first pair of the open stretch that begins a pattern
 };
 
 bool isQuoteOrNoBreakSpace(char16_t c) { return c == kQuoteFind || c == kNoBreakSpace; }
@@ -474,6 +500,33 @@ std::size_t tidyViramas(RichText& document) {
     return replaced;
 }
 
+void tidyViramasInText(std::u16string& text) {
+    // The four replacements in turn shorten each run of n viramas to
+    // n/4 + n%4, then /3, then /2 (never to none), and then drop a "-" between
+    // a virama and "f": one pass that writes over the text as it reads gives
+    // the same. The test compares it with the replacements on documents.
+    std::size_t w = 0;
+    const std::size_t n = text.size();
+    for (std::size_t r = 0; r < n;) {
+        const char16_t c = text[r++];
+        if (c != u'v') {
+            text[w++] = c;
+            continue;
+        }
+        std::size_t run = 1;
+        while (r < n && text[r] == u'v') {
+            ++run;
+            ++r;
+        }
+        run = run / 4 + run % 4;
+        run = run / 3 + run % 3;
+        run = run / 2 + run % 2;
+        for (; run > 0; --run) text[w++] = u'v';
+        if (r + 1 < n && text[r] == u'-' && text[r + 1] == u'f') ++r;
+    }
+    text.resize(w);
+}
+
 static_assert(std::all_of(std::begin(kViramaTidy), std::end(kViramaTidy),
                           [](const FixUp& f) { return !f.find.empty() && f.find[0] < 256; }));
 
@@ -513,21 +566,34 @@ TextRange unicodeSourceRange(const RichText& document, std::size_t selectionStar
 
 namespace {
 
-// The conversion, handing its text to `sink` in final pieces of about
-// `window` characters, or whole at the end when `window` is 0. False when
-// cancelled.
-bool convertInPieces(const RichText& document, std::size_t selectionStart, std::size_t selectionLength,
-                     const MlToUnicodeOptions& options, Progress& progress, std::size_t window,
-                     const std::function<void(std::u16string&&)>& sink) {
+// A text all in one font, as the walk sees its runs.
+class OneFont {
+public:
+    explicit OneFont(bool malayalam) : malayalam_(malayalam) {}
+    bool malayalamAt(std::size_t) const { return malayalam_; }
+    std::size_t runEnd() const { return std::u16string_view::npos; }
+
+private:
+    bool malayalam_;
+};
+
+// How many characters the walk takes between two looks at the progress, the
+// cancel flag and the pieces due (fewer when the pieces are to be smaller).
+constexpr std::size_t kStride = 1024;
+
+// The conversion of text[range], whose runs `runs` tells, handing its text to
+// `sink` in final pieces of about `window` characters, or whole at the end
+// when `window` is 0. False when cancelled.
+template <class Runs>
+bool convertInPieces(std::u16string_view text, TextRange range, Runs& runs, const MlToUnicodeOptions& options,
+                     Progress& progress, std::size_t window, const std::function<void(std::u16string&&)>& sink) {
     ProgressScope scope(progress, u"Please wait... Converting to Unicode");
-    const TextRange range = unicodeSourceRange(document, selectionStart, selectionLength);
-    const std::u16string_view text = document.text();
     const std::size_t end = range.start + range.length;
+    const std::size_t stride = window > 0 ? std::min(window, kStride) : kStride;
 
     std::u16string out;
-    out.reserve(window > 0 ? 2 * window + 64 : range.length + range.length / 2 + 2);
+    out.reserve(window > 0 ? 2 * window + 2 * stride + 64 : range.length + range.length / 2 + 2);
     std::vector<bool> quoteFromMalayalam;
-    RunCursor runs(document);
     const RuleIndex& rules = ruleIndex();
     const GlyphTable& glyphs = glyphTable();
     StretchFixer fixer(out);
@@ -540,6 +606,7 @@ bool convertInPieces(const RichText& document, std::size_t selectionStart, std::
         std::u16string piece;
         if (n == out.size()) {
             piece.swap(out);
+            out.reserve(piece.capacity());
         } else {
             piece.assign(out, 0, n);
             out.erase(0, n);
@@ -550,31 +617,33 @@ bool convertInPieces(const RichText& document, std::size_t selectionStart, std::
         sink(std::move(piece));
     };
 
-    // The walk goes a run at a time; each character is a step.
+    // The walk goes a stretch of one run at a time; each stretch is a step.
     std::size_t p = range.start;
     while (p < end) {
+        // The fixer catches up with everything written since its last look
+        // whenever it is asked, so it is asked only once a piece may be due.
+        if (window > 0 && out.size() >= window) {
+            fixer.update();
+            if (fixer.stable() >= window) handOn();
+        }
+        progress.setPosition(p - range.start, range.length);
+        if (progress.cancelled()) return false;
         const bool malayalam = runs.malayalamAt(p);
-        const std::size_t runEnd = std::min(end, runs.runEnd());
-        while (p < runEnd) {
-            // The fixer catches up with everything written since its last look
-            // whenever it is asked, so it is asked only once a piece may be due.
-            if (window > 0 && out.size() >= window) {
-                fixer.update();
-                if (fixer.stable() >= window) handOn();
-            }
-            progress.setPosition(p - range.start, range.length);
-            if (progress.cancelled()) return false;
-            const char16_t c = text[p];
-            if (!malayalam) {
+        const std::size_t stop = std::min({end, runs.runEnd(), p + stride});
+        if (!malayalam) {
+            for (; p < stop; ++p) {
+                const char16_t c = text[p];
                 if (c == u'\n') {
                     out += u"\r\n";
                 } else if (c != u'\r') {
                     out += c;
                     if (isQuoteOrNoBreakSpace(c)) quoteFromMalayalam.push_back(false);
                 }
-                ++p;
-                continue;
             }
+            continue;
+        }
+        while (p < stop) {
+            const char16_t c = text[p];
             if (c >= 256 ? rules.otherGlyphOnly : rules.glyphOnly[c]) {
                 appendGlyph(glyphs, out, c, options.atomicChillu);
                 if (isQuoteOrNoBreakSpace(c)) quoteFromMalayalam.push_back(true);
@@ -584,7 +653,7 @@ bool convertInPieces(const RichText& document, std::size_t selectionStart, std::
             // A rule may read and consume past the end of the run, as if
             // each character's run were looked up afresh.
             const std::size_t before = out.size();
-            p += applyRule(rules, text, p, options.atomicChillu, out);
+            p += applyRule(rules, glyphs, text, p, options.atomicChillu, out);
             for (std::size_t i = before; i < out.size(); ++i) {
                 if (isQuoteOrNoBreakSpace(out[i])) quoteFromMalayalam.push_back(true);
             }
@@ -601,14 +670,22 @@ bool convertInPieces(const RichText& document, std::size_t selectionStart, std::
     return !progress.cancelled();
 }
 
+bool convertDocumentInPieces(const RichText& document, std::size_t selectionStart, std::size_t selectionLength,
+                             const MlToUnicodeOptions& options, Progress& progress, std::size_t window,
+                             const std::function<void(std::u16string&&)>& sink) {
+    RunCursor runs(document);
+    return convertInPieces(document.text(), unicodeSourceRange(document, selectionStart, selectionLength), runs,
+                           options, progress, window, sink);
+}
+
 }  // namespace
 
 std::optional<std::u16string> convertMlToUnicode(const RichText& document, std::size_t selectionStart,
                                                  std::size_t selectionLength, const MlToUnicodeOptions& options,
                                                  Progress& progress) {
     std::u16string whole;
-    const bool done = convertInPieces(document, selectionStart, selectionLength, options, progress, 0,
-                                      [&](std::u16string&& piece) { whole = std::move(piece); });
+    const bool done = convertDocumentInPieces(document, selectionStart, selectionLength, options, progress, 0,
+                                              [&](std::u16string&& piece) { whole = std::move(piece); });
     if (!done) return std::nullopt;
     return whole;
 }
@@ -616,8 +693,17 @@ std::optional<std::u16string> convertMlToUnicode(const RichText& document, std::
 bool convertMlToUnicodeInPieces(const RichText& document, std::size_t selectionStart, std::size_t selectionLength,
                                 const MlToUnicodeOptions& options, Progress& progress, std::size_t window,
                                 const std::function<void(std::u16string&&)>& sink) {
-    return convertInPieces(document, selectionStart, selectionLength, options, progress, std::max<std::size_t>(window, 1),
-                           sink);
+    return convertDocumentInPieces(document, selectionStart, selectionLength, options, progress,
+                                   std::max<std::size_t>(window, 1), sink);
+}
+
+bool convertMlTextToUnicodeInPieces(std::u16string_view text, bool malayalam, const MlToUnicodeOptions& options,
+                                    Progress& progress, std::size_t window,
+                                    const std::function<void(std::u16string&&)>& sink) {
+    std::size_t end = text.size();
+    while (end > 0 && text[end - 1] == u' ') --end;
+    OneFont runs(malayalam);
+    return convertInPieces(text, TextRange{0, end}, runs, options, progress, std::max<std::size_t>(window, 1), sink);
 }
 
 void fixUnicodeText(std::u16string& text) {

@@ -34,6 +34,10 @@ std::size_t tidyViramas(RichText& document);
 // Whether tidyViramas() would change the document.
 bool hasViramasToTidy(const RichText& document);
 
+// tidyViramas() for a text all in one font whose name begins with "ML-"
+// (case folded), in place: the same text as the document's would become.
+void tidyViramasInText(std::u16string& text);
+
 // Whether a selection of this length converts the whole document (which the
 // caller tidies with tidyViramas() first): fewer than two characters.
 constexpr bool convertsWholeDocument(std::size_t selectionLength) { return selectionLength < 2; }
@@ -64,6 +68,13 @@ std::optional<std::u16string> convertMlToUnicode(const RichText& document, std::
 bool convertMlToUnicodeInPieces(const RichText& document, std::size_t selectionStart, std::size_t selectionLength,
                                 const MlToUnicodeOptions& options, Progress& progress, std::size_t window,
                                 const std::function<void(std::u16string&&)>& sink);
+
+// convertMlToUnicodeInPieces() of a whole document whose text is all in one
+// font; `malayalam` tells whether that font's name begins with "ML-" (as
+// stored). The same pieces, without a document around the text.
+bool convertMlTextToUnicodeInPieces(std::u16string_view text, bool malayalam, const MlToUnicodeOptions& options,
+                                    Progress& progress, std::size_t window,
+                                    const std::function<void(std::u16string&&)>& sink);
 
 // The fix-up list, in order, on text that came entirely from Malayalam runs:
 // nineteen fixed replacements of code point sequences, then double quote to

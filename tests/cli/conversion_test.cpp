@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -21,6 +22,16 @@ std::string everyByte() {
     return bytes;
 }
 
+// Text long enough to cross the walk's steps and pieces, with the codes the
+// reordering rules, fix-ups and tidy look for.
+std::string randomGlyphCodes(std::size_t n) {
+    static const std::string alphabet = "AIJKLMNOPQRSabcdefghijklmnopqrstuvwxyz{}|~]\\\"\xA0\xA1\xB4\xC0\xCC\xDF\xE4\xE7-vvsst\r\n  ";
+    std::mt19937 random(17);
+    std::string text;
+    for (std::size_t i = 0; i < n; ++i) text += alphabet[random() % alphabet.size()];
+    return text;
+}
+
 // Inputs that hold for each of the readers either text or an error.
 const std::vector<std::pair<const char*, std::string>> kDocuments = {
     {"empty", ""},
@@ -32,7 +43,8 @@ const std::vector<std::pair<const char*, std::string>> kDocuments = {
      "India \xE0\xB4\x87\xE0\xB4\xA8\xE0\xB5\x8D\xE0\xB4\xA4\xE0\xB5\x8D\xE0\xB4\xAF 2026 \"quote\" "
      "\xE2\x80\x98x\xE2\x80\x99 \xE2\x80\xA6 \xE2\x80\x93 \xE0\xB4\xA8\xE0\xB5\x8D\xE2\x80\x8D!! ?"},
     {"glyph codes with 0xAD and 0xA0", "I\xAD\xA0J \"x\" \xA0\xAD\r\nabc\xAD"},
-    {"virama runs to tidy", "Ivvvv-f vvv Iv-f Ivv\r\n"},
+    {"virama runs to tidy", "Ivvvv-f vvv Iv-f Ivv\r\nvvvvvvvvv-f v-v-f\r\n"},
+    {"40,000 random glyph codes", randomGlyphCodes(40000)},
     {"every byte", everyByte()},
     {"invalid UTF-8", "abc\xE0\xB4\r\n\xFF"},
     {"byte-order mark", "\xEF\xBB\xBF\xE0\xB4\x85"},
@@ -80,18 +92,38 @@ Outcome outcomeOf(Convert convert) {
     return o;
 }
 
-Conversion conversionOf(std::string_view from, std::string_view to, HyphenationPasses passes = {}) {
+Conversion conversionOf(std::string_view from, std::string_view to, HyphenationPasses passes = {},
+                        const ConvertOptions& options = defaultConvertOptions()) {
     const Format* f = findFormat(from);
     const Format* t = findFormat(to);
     EXPECT_TRUE(f && t) << from << " -> " << to;
-    return Conversion{f, t, defaultConvertOptions(), passes};
+    return Conversion{f, t, options, passes};
+}
+
+// The Unicode writers convert only text in fonts whose names begin with "ML-"
+// (and tidy the viramas of "ml-" ones too), so the fonts given to text read
+// from the plain formats change their output.
+std::vector<std::pair<const char*, ConvertOptions>> fontChoices() {
+    std::vector<std::pair<const char*, ConvertOptions>> choices = {{"default fonts", defaultConvertOptions()}};
+    ConvertOptions lower = defaultConvertOptions();
+    lower.malayalam.fontName = u"ml-lower case";
+    choices.emplace_back("Malayalam font in lower case", lower);
+    ConvertOptions swapped = defaultConvertOptions();
+    swapped.malayalam.fontName = u"Arial";
+    swapped.english.fontName = u"ML-English";
+    choices.emplace_back("fonts swapped", swapped);
+    return choices;
 }
 
 TEST(TextRoute, GivesWhatTheDocumentRouteGivesForEveryPairOfPlainFormats) {
-    for (const char* from : {"mltt", "unicode", "text", "utf8-escaped"}) {
-        for (const char* to : {"mltt", "unicode", "text"}) {
-            const Conversion conversion = conversionOf(from, to);
-            const bool textRoute = std::string_view(to) != "unicode";
+    for (const auto& [fonts, options] : fontChoices()) {
+        for (const char* from : {"mltt", "unicode", "text", "utf8-escaped"}) {
+            for (const char* to : {"mltt", "unicode", "html", "text"}) {
+            const Conversion conversion = conversionOf(from, to, {}, options);
+            // Text read from Unicode comes in two fonts, which a Unicode
+            // writer must see.
+            const bool textRoute = std::string_view(from) != "unicode" ||
+                                   (std::string_view(to) != "unicode" && std::string_view(to) != "html");
             EXPECT_EQ(convertsAsText(conversion), textRoute) << from << " -> " << to;
             for (const auto& [name, input] : kDocuments) {
                 const Outcome viaText = outcomeOf([&](Notes& notes) {
@@ -103,7 +135,8 @@ TEST(TextRoute, GivesWhatTheDocumentRouteGivesForEveryPairOfPlainFormats) {
                     const RichText document = conversion.from->read(input, conversion.options, progress);
                     return conversion.to->write(document, conversion.options, progress, notes);
                 });
-                EXPECT_EQ(viaText, viaDocument) << from << " -> " << to << ", " << name;
+                EXPECT_EQ(viaText, viaDocument) << from << " -> " << to << ", " << name << ", " << fonts;
+            }
             }
         }
     }

@@ -164,7 +164,8 @@ TEST(MlToUnicode, RangeIsTheSelectionOrTheWholeDocumentWithoutTrailingSpaces) {
 }
 
 TEST(MlToUnicode, CancelDeliversNothingAndLeavesTheBusyState) {
-    const RichText doc = RichText::plain(u"ABCDEFGH", kMl);
+    // Long enough for the walk to report several times.
+    const RichText doc = RichText::plain(std::u16string(10000, u'A'), kMl);
     SilentProgress progress;
     progress.cancelAfterReports(3);
     EXPECT_FALSE(convertMlToUnicode(doc, 0, 0, {}, progress).has_value());
@@ -302,4 +303,30 @@ TEST(ViramaTidy, KeepsParagraphs) {
 }
 
 }  // namespace
+// The one-pass tidy of a text gives what the four replacements give a
+// document in one Malayalam font: every text of up to eight of these
+// characters, runs of up to nine viramas among them.
+TEST(ViramaTidy, InTextGivesWhatTheDocumentGets) {
+    const std::u16string alphabet = u"v-fI";
+    std::vector<std::u16string> texts = {u"", u"vvvvvvvvv-f", u"vvvvvvvvvvvvvvvvv", u"v--f", u"-fv-f-f"};
+    for (std::size_t length = 1; length <= 8; ++length) {
+        std::vector<std::size_t> digits(length, 0);
+        for (;;) {
+            std::u16string text;
+            for (std::size_t d : digits) text += alphabet[d];
+            texts.push_back(text);
+            std::size_t k = 0;
+            while (k < length && ++digits[k] == alphabet.size()) digits[k++] = 0;
+            if (k == length) break;
+        }
+    }
+    for (const std::u16string& text : texts) {
+        RichText doc = RichText::plain(text, kMl);
+        tidyViramas(doc);
+        std::u16string tidied = text;
+        tidyViramasInText(tidied);
+        ASSERT_EQ(tidied, doc.text()) << std::string(text.begin(), text.end());
+    }
+}
+
 }  // namespace pexira

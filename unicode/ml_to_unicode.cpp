@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <bitset>
+#include <cstring>
+#include <stdexcept>
 #include <functional>
 #include <vector>
 
@@ -23,6 +26,13 @@ struct GlyphTable {
     std::array<char16_t, 256> rangeReading{};
     std::array<std::u16string_view, 256> joined;
     std::array<std::u16string_view, 256> atomic;
+    // The readings again, without and with atomic chillus, packed for the
+    // walk, which copies all the units of one and keeps `size` of them.
+    struct Packed {
+        std::array<char16_t, 8> units{};
+        std::uint8_t size = 0;
+    };
+    std::array<std::array<Packed, 256>, 2> packed;
 
     GlyphTable() {
         for (std::size_t c = 0; c < 256; ++c) {
@@ -44,6 +54,14 @@ struct GlyphTable {
             const char16_t c = charOfCode(r.code);
             joined[c] = r.joined;
             atomic[c] = r.atomic;
+        }
+        for (std::size_t c = 0; c < 256; ++c) {
+            for (const bool a : {false, true}) {
+                const std::u16string_view reading = a ? atomic[c] : joined[c];
+                if (reading.size() > packed[a][c].units.size()) throw std::logic_error("a glyph reading too long to pack");
+                std::copy(reading.begin(), reading.end(), packed[a][c].units.begin());
+                packed[a][c].size = std::uint8_t(reading.size());
+            }
         }
     }
 };
@@ -70,6 +88,22 @@ void appendGlyph(std::u16string& out, char16_t c, bool atomicChillu) {
     appendGlyph(glyphTable(), out, c, atomicChillu);
 }
 
+// The walk's form of appendGlyph: writes at `w`, which has room for the 8
+// units of a packed reading, and returns where the reading ends.
+inline char16_t* writeGlyph(const GlyphTable& t, char16_t* w, char16_t c, bool atomicChillu) {
+    if (c >= 256) {
+        *w = c;
+        return w + 1;
+    }
+    const GlyphTable::Packed& reading = t.packed[atomicChillu][c];
+    std::memcpy(w, reading.units.data(), sizeof reading.units);
+    return w + reading.size;
+}
+
+// The most units the walk writes for one character or one rule, with the
+// room a packed reading's copy needs past its end.
+constexpr std::size_t kMostWritten = 64;
+
 void appendGlyphs(std::u16string& out, std::u16string_view glyphs, bool atomicChillu) {
     if (glyphs.size() == 1) {
         appendGlyph(out, glyphs[0], atomicChillu);
@@ -86,26 +120,16 @@ void appendGlyphs(std::u16string& out, std::u16string_view glyphs, bool atomicCh
     out += glyphs;
 }
 
-// A character test compiled to a set of characters below U+0100 (the only
-// ones the tests name).
-struct CompiledTest {
-    std::bitset<256> set;
-    bool any = true;
-    bool orEnd = false;
-
-    bool passes(std::u16string_view text, std::size_t pos) const {
-        if (any) return true;
-        if (pos >= text.size()) return orEnd;
-        return text[pos] < 256 && set[text[pos]];
-    }
-};
-
-// The rules that can match a given c0, in table order: c0 below U+0100 has
-// its own list, any other c0 only meets the rules that test nothing there.
+// The rules as bit masks, bit i for rule i: for each of the four places a
+// rule tests, the rules whose test there passes on a character below U+0100
+// (the only ones the tests name), on any other character, and past the end
+// of the text. The rules that match at a position are the AND of the four
+// masks of the characters there, and the first of them is the lowest bit.
 struct RuleIndex {
-    std::array<std::vector<std::uint8_t>, 256> byFirst;
-    std::vector<std::uint8_t> others;
-    std::array<std::array<CompiledTest, 4>, std::size(kRules)> tests;
+    static_assert(std::size(kRules) <= 32, "one bit per rule");
+    std::array<std::array<std::uint32_t, 256>, 4> byChar{};
+    std::array<std::uint32_t, 4> other{};
+    std::array<std::uint32_t, 4> atEnd{};
     // c0 meets only a rule that tests nothing else and writes G(c0): the
     // walk writes its glyph straight away.
     std::array<bool, 256> glyphOnly{};
@@ -115,18 +139,16 @@ struct RuleIndex {
 
     RuleIndex() {
         for (std::size_t i = 0; i < std::size(kRules); ++i) {
+            const std::uint32_t bit = std::uint32_t(1) << i;
             for (std::size_t k = 0; k < 4; ++k) {
                 const CharTest& t = kRules[i].c[k];
-                CompiledTest& c = tests[i][k];
-                c.any = t.set.empty() && !t.orEnd;
-                c.orEnd = t.orEnd;
-                for (char16_t ch : t.set) c.set.set(ch);
-            }
-            if (tests[i][0].any) {
-                others.push_back(std::uint8_t(i));
-                for (auto& list : byFirst) list.push_back(std::uint8_t(i));
-            } else {
-                for (char16_t c : kRules[i].c[0].set) byFirst[c].push_back(std::uint8_t(i));
+                const bool any = t.set.empty() && !t.orEnd;
+                if (any || t.orEnd) atEnd[k] |= bit;
+                if (any) {
+                    other[k] |= bit;
+                    for (std::uint32_t& mask : byChar[k]) mask |= bit;
+                }
+                for (char16_t ch : t.set) byChar[k][ch] |= bit;
             }
             for (std::size_t k = 0; k < 4; ++k) {
                 const Output& o = kRules[i].out[k];
@@ -136,15 +158,37 @@ struct RuleIndex {
                     if (o.kind == Output::CodePoints) reading = o.text;
                 }
             }
+            std::size_t most = 0;
+            for (std::size_t k = 0; k < 4; ++k) {
+                const bool glyph = kRules[i].out[k].kind == Output::GlyphAt;
+                most += glyph ? 8 : std::max(fixedOut[i][false][k].size(), fixedOut[i][true][k].size());
+            }
+            if (most + 8 > kMostWritten) throw std::logic_error("a rule writes more than the walk has room for");
         }
-        for (std::size_t c = 0; c < 256; ++c) glyphOnly[c] = byFirst[c].size() == 1 && isGlyphOnly(byFirst[c][0]);
-        otherGlyphOnly = others.size() == 1 && isGlyphOnly(others[0]);
+        // The walk relies on the last rule matching anything.
+        const std::uint32_t last = std::uint32_t(1) << (std::size(kRules) - 1);
+        for (std::size_t k = 0; k < 4; ++k) {
+            if (!(other[k] & atEnd[k] & last)) throw std::logic_error("the last rule must match anything");
+        }
+        for (std::size_t c = 0; c < 256; ++c) glyphOnly[c] = isGlyphOnly(byChar[0][c]);
+        otherGlyphOnly = isGlyphOnly(other[0]);
     }
 
-    bool isGlyphOnly(std::size_t i) const {
+    // The rules a character can start, `first`, are a single rule that
+    // tests nothing after it and writes the character's own glyph.
+    bool isGlyphOnly(std::uint32_t first) const {
+        if (first == 0 || (first & (first - 1)) != 0) return false;
+        const std::size_t i = std::size_t(std::countr_zero(first));
         const Rule& r = kRules[i];
-        return tests[i][1].any && tests[i][2].any && tests[i][3].any && r.consumes == 1 &&
-               r.out[0].kind == Output::GlyphAt && r.out[0].at == 0 && r.out[1].kind == Output::None;
+        const std::uint32_t bit = std::uint32_t(1) << i;
+        return (other[1] & other[2] & other[3] & bit) != 0 && r.consumes == 1 && r.out[0].kind == Output::GlyphAt &&
+               r.out[0].at == 0 && r.out[1].kind == Output::None;
+    }
+
+    std::uint32_t passing(std::size_t k, std::u16string_view text, std::size_t pos) const {
+        if (pos >= text.size()) return atEnd[k];
+        const char16_t c = text[pos];
+        return c < 256 ? byChar[k][c] : other[k];
     }
 };
 
@@ -154,30 +198,32 @@ const RuleIndex& ruleIndex() {
 }
 
 // Applies the first matching rule at `p` and returns how many characters it consumed.
+// Applies the first matching rule at `p`, writing at `w` (which has room for
+// kMostWritten units), and returns how many characters it consumed.
 std::size_t applyRule(const RuleIndex& index, const GlyphTable& glyphs, std::u16string_view text, std::size_t p,
-                      bool atomicChillu, std::u16string& out) {
-    const char16_t c0 = text[p];
-    const std::vector<std::uint8_t>& candidates = c0 < 256 ? index.byFirst[c0] : index.others;
-    for (std::uint8_t i : candidates) {
-        const auto& tests = index.tests[i];
-        if (!tests[1].passes(text, p + 1) || !tests[2].passes(text, p + 2) || !tests[3].passes(text, p + 3)) {
-            continue;
-        }
-        const Rule& rule = kRules[i];
-        for (std::size_t k = 0; k < 4; ++k) {
-            const Output& o = rule.out[k];
-            switch (o.kind) {
-                case Output::None: break;
-                case Output::GlyphAt:
-                    if (p + o.at < text.size()) appendGlyph(glyphs, out, text[p + o.at], atomicChillu);
-                    break;
-                case Output::GlyphOf:
-                case Output::CodePoints: out += index.fixedOut[i][atomicChillu][k]; break;
+                      bool atomicChillu, char16_t*& w) {
+    const std::uint32_t matching = index.passing(0, text, p) & index.passing(1, text, p + 1) &
+                                   index.passing(2, text, p + 2) & index.passing(3, text, p + 3);
+    // Never empty: the last rule matches anything.
+    const std::size_t i = std::size_t(std::countr_zero(matching));
+    const Rule& rule = kRules[i];
+    for (std::size_t k = 0; k < 4; ++k) {
+        const Output& o = rule.out[k];
+        switch (o.kind) {
+            case Output::None: break;
+            case Output::GlyphAt:
+                if (p + o.at < text.size()) w = writeGlyph(glyphs, w, text[p + o.at], atomicChillu);
+                break;
+            case Output::GlyphOf:
+            case Output::CodePoints: {
+                const std::u16string& reading = index.fixedOut[i][atomicChillu][k];
+                std::memcpy(w, reading.data(), reading.size() * sizeof(char16_t));
+                w += reading.size();
+                break;
             }
         }
-        return rule.consumes;
     }
-    return 1;  // not reached: the last rule matches anything
+    return rule.consumes;
 }
 
 // Whether the character at a rising position is in a run whose font name
@@ -642,22 +688,32 @@ bool convertInPieces(std::u16string_view text, TextRange range, Runs& runs, cons
             }
             continue;
         }
+        // Written at a pointer into a buffer on the stack, moved to `out`
+        // whenever it may not have room for the next character.
+        char16_t staging[4096];
+        char16_t* w = staging;
+        char16_t* const full = staging + std::size(staging) - kMostWritten;
         while (p < stop) {
+            if (w > full) {
+                out.append(staging, std::size_t(w - staging));
+                w = staging;
+            }
             const char16_t c = text[p];
             if (c >= 256 ? rules.otherGlyphOnly : rules.glyphOnly[c]) {
-                appendGlyph(glyphs, out, c, options.atomicChillu);
+                w = writeGlyph(glyphs, w, c, options.atomicChillu);
                 if (isQuoteOrNoBreakSpace(c)) quoteFromMalayalam.push_back(true);
                 ++p;
                 continue;
             }
             // A rule may read and consume past the end of the run, as if
             // each character's run were looked up afresh.
-            const std::size_t before = out.size();
-            p += applyRule(rules, glyphs, text, p, options.atomicChillu, out);
-            for (std::size_t i = before; i < out.size(); ++i) {
-                if (isQuoteOrNoBreakSpace(out[i])) quoteFromMalayalam.push_back(true);
+            char16_t* const before = w;
+            p += applyRule(rules, glyphs, text, p, options.atomicChillu, w);
+            for (const char16_t* r = before; r < w; ++r) {
+                if (isQuoteOrNoBreakSpace(*r)) quoteFromMalayalam.push_back(true);
             }
         }
+        out.append(staging, std::size_t(w - staging));
     }
     out += u"\r\n";
     // The passes after the walk are steps too: a cancel that arrives during

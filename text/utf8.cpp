@@ -80,16 +80,28 @@ std::optional<std::u16string> decodeUtf8(std::string_view bytes) {
 
 void appendUtf8(std::string& out, std::u16string_view text) {
     // At most three bytes per UTF-16 unit (a pair's four bytes are two units'
-    // worth): written in place, then cut to size.
+    // worth), and one more because a character's bytes are stored four at a
+    // time: written in place, then cut to size.
     const std::size_t start = out.size();
-    out.resize(start + text.size() * 3);
+    out.resize(start + text.size() * 3 + 1);
     auto* w = reinterpret_cast<unsigned char*>(out.data() + start);
     const char16_t* p = text.data();
     const char16_t* const end = p + text.size();
     while (p < end) {
         std::uint32_t cp = *p++;
-        if (cp < 0x80) {
-            *w++ = static_cast<unsigned char>(cp);
+        // ASCII and the three-byte characters below the surrogates (the
+        // Malayalam block among them) take the same path, so that text
+        // mixing the two does not keep changing branches.
+        if (cp < 0x80 || (cp >= 0x800 && cp < 0xD800)) {
+            const bool ascii = cp < 0x80;
+            const std::uint32_t three = (0xE0 | (cp >> 12)) | ((0x80 | ((cp >> 6) & 0x3F)) << 8) |
+                                        ((0x80 | (cp & 0x3F)) << 16);
+            const std::uint32_t bytes = ascii ? cp : three;
+            // Little-endian order puts the first byte first.
+            w[0] = static_cast<unsigned char>(bytes);
+            w[1] = static_cast<unsigned char>(bytes >> 8);
+            w[2] = static_cast<unsigned char>(bytes >> 16);
+            w += ascii ? 1 : 3;
             continue;
         }
         if (cp < 0x800) {
@@ -114,7 +126,6 @@ void appendUtf8(std::string& out, std::u16string_view text) {
     }
     out.resize(std::size_t(reinterpret_cast<char*>(w) - out.data()));
 }
-
 
 std::string encodeUtf8(std::u16string_view text) {
     std::string out;

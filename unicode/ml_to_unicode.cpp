@@ -314,6 +314,17 @@ bool beginsPattern(const FixUpIndex& index, char16_t first, char16_t second) {
     return a < 128 && b < 128 && index.firstTwo[a * 128 + b];
 }
 
+// Whether a pattern starts at t[k], as far as t[0, n) shows: one that runs
+// past n may.
+bool mayStartPattern(const FixUpIndex& index, const char16_t* t, std::size_t k, std::size_t n) {
+    for (std::uint8_t e : index.byFirst[t[k] - 0x0D00]) {
+        const std::u16string_view find = kFixUps[e].find;
+        const std::size_t known = std::min(find.size(), n - k);
+        if (std::u16string_view(t + k, known) == find.substr(0, known)) return true;
+    }
+    return false;
+}
+
 // The stretch with the list applied, or nothing when no pattern occurs in it.
 // No pattern begins before `from`.
 std::optional<std::u16string> fixedStretch(std::u16string_view stretch, std::size_t from = 0) {
@@ -368,9 +379,8 @@ class StretchFixer {
 public:
     explicit StretchFixer(std::u16string& text) : text_(text) {}
 
-    // Looks at what was written since the last call. A stretch none of
-    // whose neighbouring pairs begins a pattern is left as it is without a
-    // second look.
+    // Looks at what was written since the last call. A stretch in which no
+    // pattern may start is left as it is without a second look.
     void update() {
         const FixUpIndex& index = fixUpIndex();
         std::size_t i = seen_;
@@ -386,7 +396,10 @@ public:
                 continue;
             }
             for (; i < n && isFixUpCharacter(t[i]); ++i) {
-                if (matchFrom_ == npos && beginsPattern(index, t[i - 1], t[i])) matchFrom_ = i - 1;
+                if (matchFrom_ == npos && beginsPattern(index, t[i - 1], t[i]) &&
+                    mayStartPattern(index, t, i - 1, n)) {
+                    matchFrom_ = i - 1;
+                }
             }
             if (i == n) break;
             // t[i] ends the stretch.
@@ -431,7 +444,7 @@ private:
     std::size_t start_ = 0;
     static constexpr std::size_t npos = std::size_t(-1);
     bool open_ = false;
-    std::size_t matchFrom_ = npos;  // the first pair of the open stretch that begins a pattern
+    std::size_t matchFrom_ = npos;  // where the first pattern of the open stretch may start
 };
 
 bool isQuoteOrNoBreakSpace(char16_t c) { return c == kQuoteFind || c == kNoBreakSpace; }
@@ -551,9 +564,21 @@ void tidyViramasInText(std::u16string& text) {
     // n/4 + n%4, then /3, then /2 (never to none), and then drop a "-" between
     // a virama and "f": one pass that writes over the text as it reads gives
     // the same. The test compares it with the replacements on documents.
-    std::size_t w = 0;
     const std::size_t n = text.size();
-    for (std::size_t r = 0; r < n;) {
+    // Everything before the first virama that is doubled or followed by
+    // "-f" stays where it is.
+    std::size_t r = n;
+    const char16_t* const end = text.data() + n;
+    for (const char16_t* v = text.data(); (v = std::find(v, end, u'v')) < end; ++v) {
+        const std::size_t at = std::size_t(v - text.data());
+        if (at + 1 < n && (v[1] == u'v' || (v[1] == u'-' && at + 2 < n && v[2] == u'f'))) {
+            r = at;
+            break;
+        }
+    }
+    if (r == n) return;
+    std::size_t w = r;
+    while (r < n) {
         const char16_t c = text[r++];
         if (c != u'v') {
             text[w++] = c;

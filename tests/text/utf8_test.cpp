@@ -58,4 +58,33 @@ TEST(Utf8, EncodesALoneSurrogateAsReplacementCharacter) {
 }
 
 }  // namespace
+// Every character of the Basic Multilingual Plane outside the surrogates,
+// alone at the end and between ASCII and Malayalam, encodes as the standard
+// form says and decodes back.
+TEST(Utf8, EncodesEveryBmpCharacterWherever) {
+    const auto standard = [](char32_t c) {
+        std::string b;
+        if (c < 0x80) {
+            b += char(c);
+        } else if (c < 0x800) {
+            b += char(0xC0 | (c >> 6));
+            b += char(0x80 | (c & 0x3F));
+        } else {
+            b += char(0xE0 | (c >> 12));
+            b += char(0x80 | ((c >> 6) & 0x3F));
+            b += char(0x80 | (c & 0x3F));
+        }
+        return b;
+    };
+    for (char32_t c = 0; c <= 0xFFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF) continue;
+        const std::u16string one(1, char16_t(c));
+        ASSERT_EQ(encodeUtf8(one), standard(c)) << std::hex << unsigned(c);
+        const std::u16string text = u"a" + one + u"\u0D15" + one;
+        const std::string bytes = "a" + standard(c) + "\xE0\xB4\x95" + standard(c);
+        ASSERT_EQ(encodeUtf8(text), bytes) << std::hex << unsigned(c);
+        ASSERT_EQ(decodeUtf8(bytes), text) << std::hex << unsigned(c);
+    }
+}
+
 }  // namespace pexira

@@ -203,7 +203,7 @@ std::u16string unicodeText(std::string_view bytes, const ConvertOptions&, Progre
 
 // The bytes as 8-bit text with "%" escapes of UTF-8.
 std::u16string decodedEscapes(std::string_view bytes) {
-    std::optional<std::u16string> text = decodeUtf8Text(textOfBytes(bytes));
+    std::optional<std::u16string> text = decodeUtf8EscapedBytes(bytes);
     if (!text) throw InputError("the input is not valid UTF-8 once its % escapes are decoded");
     return std::move(*text);
 }

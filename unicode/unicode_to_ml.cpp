@@ -468,25 +468,30 @@ MlText unicodeToMlGlyph(char16_t codePoint) {
 }
 
 std::optional<std::u16string> decodeUtf8Text(std::u16string_view eightBitText) {
+    // Every character has a byte or becomes "?", which no step below looks
+    // at, so the steps can work on the bytes.
+    return decodeUtf8EscapedBytes(bytesOfText(eightBitText));
+}
+
+std::optional<std::u16string> decodeUtf8EscapedBytes(std::string_view input) {
     // Escapes are decoded at any length of the text.
-    constexpr char16_t kRemoved = u'\u00FF';  // the character of code 255
-    std::u16string s(eightBitText);
+    constexpr char kRemoved = '\xFF';  // the byte of the character of code 255
+    std::string s(input);
     const std::size_t n = s.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (s[i] != u'%') continue;
+        if (s[i] != '%') continue;
         int value = 0;
         for (std::size_t k = i + 1; k < n && k <= i + 2; ++k) {
-            const int d = hexDigit(s[k]);
+            const int d = hexDigit(char16_t(std::uint8_t(s[k])));
             if (d < 0) break;
             value = value * 16 + d;
         }
-        s[i] = charOfCode(std::uint8_t(value));
+        s[i] = char(value);
         for (std::size_t k = i + 1; k < n && k <= i + 2; ++k) s[k] = kRemoved;
     }
     std::erase(s, kRemoved);
-    std::string bytes = bytesOfText(s);
-    if (const std::size_t nul = bytes.find('\0'); nul != std::string::npos) bytes.resize(nul);
-    return decodeUtf8(bytes);
+    if (const std::size_t nul = s.find('\0'); nul != std::string::npos) s.resize(nul);
+    return decodeUtf8(s);
 }
 
 }  // namespace pexira

@@ -51,4 +51,8 @@ MlText unicodeToMlGlyph(char16_t codePoint);
 // UTF-8. Empty when they are not valid UTF-8.
 std::optional<std::u16string> decodeUtf8Text(std::u16string_view eightBitText);
 
+// The same for the bytes of such text, read from a file: decodeUtf8Text of
+// the text whose characters these bytes are.
+std::optional<std::u16string> decodeUtf8EscapedBytes(std::string_view bytes);
+
 }  // namespace pexira

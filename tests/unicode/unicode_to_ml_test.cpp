@@ -144,6 +144,7 @@ TEST(DecodeUtf8Text, DecodesEscapesAndEightBitCharacters) {
         {"a % at the very end", u"ab%", u"ab"},
         {"code 255 is removed", u"a%FFb\u00FF", u"ab"},
         {"a character outside Windows-1252 is a question mark", u"a\u0D15", u"a?"},
+        {"an escape after such a character", u"\u0D15%41\u0D15%", u"?A?"},
         {"empty", u"", u""},
     };
     for (const Case& c : cases) {

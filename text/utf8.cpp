@@ -22,14 +22,15 @@ std::optional<std::u16string> decodeUtf8(std::string_view bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = p + bytes.size();
     while (p < end) {
-        if (end - p >= 8 && allAscii8(reinterpret_cast<const char*>(p))) {
-            for (int k = 0; k < 8; ++k) w[k] = char16_t(p[k]);
-            w += 8;
-            p += 8;
-            continue;
-        }
         const std::uint32_t b0 = *p;
         if (b0 < 0x80) {
+            // An ASCII byte may begin a run of them.
+            if (end - p >= 8 && allAscii8(reinterpret_cast<const char*>(p))) {
+                for (int k = 0; k < 8; ++k) w[k] = char16_t(p[k]);
+                w += 8;
+                p += 8;
+                continue;
+            }
             *w++ = char16_t(b0);
             ++p;
             continue;

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "richtext/breaks.h"
 #include "text/utf8.h"
@@ -28,6 +33,17 @@ struct Glyph {
     bool malayalam : 1;  // in the Malayalam font, else in the English one
 };
 static_assert(sizeof(Glyph) == 4);
+
+// The bits of a glyph of this unit in the Malayalam font, every bit but the
+// unit's own zero.
+std::uint32_t bitsOfUnit(Unit unit) {
+    Glyph glyph;
+    std::memset(&glyph, 0, sizeof glyph);
+    glyph.unit = unit & 0xFFFFFF;
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &glyph, sizeof bits);
+    return bits;
+}
 
 // What the assembly does with a glyph string besides writing it.
 enum class Role : std::uint8_t {
@@ -181,7 +197,23 @@ std::size_t nextOccurrence(const std::vector<Glyph>& g, std::size_t from, std::s
     if (g.size() < length) return std::size_t(-1);
     const Glyph* const glyphs = g.data();
     const std::size_t stop = g.size() - length + anchorAt + 1;  // anchors stand before this
-    for (std::size_t k = from + anchorAt; k < stop; ++k) {
+    std::size_t k = from + anchorAt;
+#if defined(__SSE2__)
+    // Four glyphs at a time, compared together: the anchor is absent from
+    // most such blocks. Where the unit's bits lie is found from a glyph
+    // rather than assumed.
+    static const std::uint32_t unitBits = bitsOfUnit(0xFFFFFF);
+    const __m128i unitMask = _mm_set1_epi32(int(unitBits));
+    const __m128i anchors = _mm_set1_epi32(int(bitsOfUnit(anchor)));
+    for (; k + 4 <= stop; k += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(glyphs + k));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(four, unitMask), anchors)) == 0) continue;
+        for (std::size_t j = k; j < k + 4; ++j) {
+            if (glyphs[j].unit == anchor && matches(g, j - anchorAt)) return j - anchorAt;
+        }
+    }
+#endif
+    for (; k < stop; ++k) {
         if (glyphs[k].unit == anchor && matches(g, k - anchorAt)) return k - anchorAt;
     }
     return std::size_t(-1);
@@ -228,28 +260,83 @@ bool unitsAre(const std::vector<Glyph>& g, std::size_t at, std::u16string_view t
     return true;
 }
 
+// How often each glyph below 256 occurs, and the glyphs of the two joiner
+// placeholders, kept exact through the fixes. A fix whose pattern holds a
+// glyph that does not occur has nothing to do, and the searches look for
+// the rarest glyph of what they find, which gives the same occurrences
+// sooner.
+struct GlyphCounts {
+    std::array<std::uint32_t, 256> below256{};
+    std::uint32_t joiner = 0;
+    std::uint32_t nonJoiner = 0;
+
+    explicit GlyphCounts(const std::vector<Glyph>& g) {
+        for (const Glyph& glyph : g) {
+            if (glyph.unit < 256) {
+                ++below256[glyph.unit];
+            } else if ((glyph.unit & ~Unit(0xFFFF)) == kJoinerMark) {
+                ++joiner;
+            } else if ((glyph.unit & ~Unit(0xFFFF)) == kNonJoinerMark) {
+                ++nonJoiner;
+            }
+        }
+    }
+
+    std::uint32_t of(char16_t c) const { return below256[c]; }
+    bool allOccur(std::u16string_view pattern) const {
+        return std::all_of(pattern.begin(), pattern.end(), [&](char16_t c) { return of(c) > 0; });
+    }
+    void replaced(std::u16string_view find, std::u16string_view replace) {
+        for (char16_t c : find) --below256[c];
+        for (char16_t c : replace) ++below256[c];
+    }
+};
+
+constexpr bool below256(std::u16string_view pattern) {
+    return std::all_of(pattern.begin(), pattern.end(), [](char16_t c) { return c < 256; });
+}
+static_assert(std::all_of(std::begin(kFixF1), std::end(kFixF1), [](const GlyphFix& f) { return below256(f.find) && below256(f.replace); }));
+static_assert(std::all_of(std::begin(kFixF2), std::end(kFixF2), [](const GlyphFix& f) { return below256(f.find) && below256(f.replace); }));
+static_assert(std::all_of(std::begin(kFixAlways), std::end(kFixAlways), [](const GlyphFix& f) { return below256(f.find) && below256(f.replace); }));
+static_assert(std::all_of(std::begin(kFixF3), std::end(kFixF3), [](std::u16string_view p) { return below256(p); }));
+
+std::size_t rarestIn(std::u16string_view pattern, const GlyphCounts& counts) {
+    std::size_t best = 0;
+    for (std::size_t k = 1; k < pattern.size(); ++k) {
+        if (counts.of(pattern[k]) < counts.of(pattern[best])) best = k;
+    }
+    return best;
+}
+
 // Replaces an ML-TT sequence where all of its glyphs are in the Malayalam font.
-void fixMalayalam(std::vector<Glyph>& g, const GlyphFix& fix) {
+void fixMalayalam(std::vector<Glyph>& g, const GlyphFix& fix, GlyphCounts& counts) {
+    if (!counts.allOccur(fix.find)) return;
     const auto matches = [&](const std::vector<Glyph>& v, std::size_t at) {
         return unitsAre(v, at, fix.find) && isMalayalamRun(v, at, fix.find.size());
     };
+    const std::size_t anchorAt = rarestIn(fix.find, counts);
+    const Unit anchor = Unit(fix.find[anchorAt]);
     if (fix.replace.size() == fix.find.size()) {
-        rewriteAllInPlace(g, fix.find.size(), 0, Unit(fix.find[0]), matches, [&](std::vector<Glyph>& v, std::size_t at) {
+        rewriteAllInPlace(g, fix.find.size(), anchorAt, anchor, matches, [&](std::vector<Glyph>& v, std::size_t at) {
             for (std::size_t k = 0; k < fix.replace.size(); ++k) v[at + k] = {Unit(fix.replace[k]), true};
+            counts.replaced(fix.find, fix.replace);
         });
         return;
     }
-    rewriteAll(g, fix.find.size(), 0, Unit(fix.find[0]), matches,
+    rewriteAll(g, fix.find.size(), anchorAt, anchor, matches,
                [&](const std::vector<Glyph>&, std::size_t, std::vector<Glyph>& out) {
                    for (char16_t c : fix.replace) out.push_back({Unit(c), true});
+                   counts.replaced(fix.find, fix.replace);
                });
 }
 
 // X followed by `pattern` (in the Malayalam font) becomes "ss", X and the
 // pattern's last letter.
-void fixAiSignBeforeCluster(std::vector<Glyph>& g, std::u16string_view pattern) {
+void fixAiSignBeforeCluster(std::vector<Glyph>& g, std::u16string_view pattern, const GlyphCounts& counts) {
+    if (!counts.allOccur(pattern)) return;
+    const std::size_t anchorAt = 1 + rarestIn(pattern, counts);
     rewriteAllInPlace(
-        g, pattern.size() + 1, 1, Unit(pattern[0]),
+        g, pattern.size() + 1, anchorAt, Unit(pattern[anchorAt - 1]),
         [&](const std::vector<Glyph>& v, std::size_t at) {
             const Unit x = v[at].unit;
             return x >= 0x20 && x <= 0x7E &&
@@ -320,10 +407,13 @@ std::vector<Glyph> convertToGlyphs(std::u16string_view unicode, Progress& progre
     cancelled = false;
 
     for (std::size_t i = 0; i < n; ++i) {
-        progress.setPosition(i, n);
-        if (progress.cancelled()) {
-            cancelled = true;
-            break;
+        // A step is a stretch of characters.
+        if (i % 1024 == 0) {
+            progress.setPosition(i, n);
+            if (progress.cancelled()) {
+                cancelled = true;
+                break;
+            }
         }
         const char16_t g = text(i);
         const std::optional<char16_t> prev = i > 0 ? std::optional<char16_t>(text(i - 1)) : std::nullopt;
@@ -427,16 +517,17 @@ std::vector<Glyph> convertToGlyphs(std::u16string_view unicode, Progress& progre
     }
 
     std::vector<Glyph>& glyphs = out.glyphs();
+    GlyphCounts counts(glyphs);
     if (!cancelled) {
-        for (const GlyphFix& fix : kFixF1) fixMalayalam(glyphs, fix);
-        for (const GlyphFix& fix : kFixF2) fixMalayalam(glyphs, fix);
-        for (std::u16string_view pattern : kFixF3) fixAiSignBeforeCluster(glyphs, pattern);
+        for (const GlyphFix& fix : kFixF1) fixMalayalam(glyphs, fix, counts);
+        for (const GlyphFix& fix : kFixF2) fixMalayalam(glyphs, fix, counts);
+        for (std::u16string_view pattern : kFixF3) fixAiSignBeforeCluster(glyphs, pattern, counts);
         // A cancel during the fix-ups is reported like one during the walk.
         cancelled = progress.cancelled();
     }
-    for (const GlyphFix& fix : kFixAlways) fixMalayalam(glyphs, fix);
-    endPlaceholder(glyphs, kNonJoinerPlaceholder, kNonJoinerMark, kNonJoinerEnd);
-    endPlaceholder(glyphs, kJoinerPlaceholder, kJoinerMark, kJoinerEnd);
+    for (const GlyphFix& fix : kFixAlways) fixMalayalam(glyphs, fix, counts);
+    if (counts.nonJoiner > 0) endPlaceholder(glyphs, kNonJoinerPlaceholder, kNonJoinerMark, kNonJoinerEnd);
+    if (counts.joiner > 0) endPlaceholder(glyphs, kJoinerPlaceholder, kJoinerMark, kJoinerEnd);
     return std::move(glyphs);
 }
 

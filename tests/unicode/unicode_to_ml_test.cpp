@@ -104,16 +104,18 @@ TEST(UnicodeToMl, UsesTheGivenFonts) {
 }
 
 TEST(UnicodeToMl, CancelKeepsWhatWasConvertedAndEndsThePlaceholders) {
-    // CR LF, then KA virama ZWNJ KA virama RA E-sign, then one more KA that
-    // the cancel stops before.
-    const std::u16string input = u"\u0D15\u0D4D\u200C\u0D15\u0D4D\u0D30\u0D46\u0D15";
+    // CR LF, spaces, then KA virama ZWNJ KA virama RA E-sign, then one more
+    // KA that the cancel stops before: the walk looks at the cancel flag
+    // every 1,024 characters, the two of the line break included.
+    const std::u16string spaces(1015, u' ');
+    const std::u16string input = spaces + u"\u0D15\u0D4D\u200C\u0D15\u0D4D\u0D30\u0D46\u0D15";
     SilentProgress progress;
-    progress.cancelAfterReports(2 + 7 + 1);
+    progress.cancelAfterReports(2);
     const UnicodeToMlResult r = convertUnicodeToMl(input, {}, progress);
     EXPECT_TRUE(r.cancelled);
     EXPECT_FALSE(progress.busy());
     // The non-joiner's placeholder has become its marks; F1 ("{s" to "s{") has not run.
-    EXPECT_EQ(hex(r.text.text()), hex(u"\r\n\x49\x76\x2D\x2D\x7B\x73\x49"));
+    EXPECT_EQ(hex(r.text.text()), hex(u"\r\n" + spaces + u"\x49\x76\x2D\x2D\x7B\x73\x49"));
 }
 
 TEST(UnicodeToMlGlyph, GivesTheTableEntry) {

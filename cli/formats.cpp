@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 #include "cli/export_formats.h"
@@ -43,8 +44,25 @@ std::string writeRtfDocument(const RichText& document, const ConvertOptions&, Pr
     return writeRtf(document);
 }
 
+// Whether every line break of the bytes is CR LF already: looked for with
+// memchr, which is quicker than the character-by-character test of the text.
+bool onlyCrLfBreaks(std::string_view bytes) {
+    for (const char wanted : {'\r', '\n'}) {
+        const char* const begin = bytes.data();
+        const char* const end = begin + bytes.size();
+        for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, wanted, std::size_t(end - p))));
+             ++p) {
+            const bool paired = wanted == '\r' ? p + 1 < end && p[1] == '\n' : p > begin && p[-1] == '\r';
+            if (!paired) return false;
+        }
+    }
+    return true;
+}
+
 std::u16string mlttText(std::string_view bytes, const ConvertOptions&, Progress&) {
-    return withNormalBreaks(textOfBytes(bytes));
+    // No byte reads as U+2028 or U+2029, so CR and LF are the only breaks.
+    MlText text = textOfBytes(bytes);
+    return onlyCrLfBreaks(bytes) ? std::move(text) : withNormalBreaks(std::move(text));
 }
 
 RichText readMltt(std::string_view bytes, const ConvertOptions& options, Progress& progress) {

@@ -1,5 +1,6 @@
 #include "text/utf8.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -79,10 +80,31 @@ std::optional<std::u16string> decodeUtf8(std::string_view bytes) {
     return out;
 }
 
+namespace {
+
+// The UTF-8 bytes of ASCII (0-127) and of the Malayalam block (128 + code
+// point - U+0D00), in the order they are written, and how many there are.
+struct Encoded {
+    std::uint32_t bytes;
+    std::uint32_t size;
+};
+
+constexpr std::array<Encoded, 256> kCommonEncodings = [] {
+    std::array<Encoded, 256> table{};
+    for (std::uint32_t c = 0; c < 128; ++c) table[c] = {c, 1};
+    for (std::uint32_t k = 0; k < 128; ++k) {
+        const std::uint32_t cp = 0x0D00 + k;
+        table[128 + k] = {(0xE0 | (cp >> 12)) | ((0x80 | ((cp >> 6) & 0x3F)) << 8) | ((0x80 | (cp & 0x3F)) << 16), 3};
+    }
+    return table;
+}();
+
+}  // namespace
+
 void appendUtf8(std::string& out, std::u16string_view text) {
     // At most three bytes per UTF-16 unit (a pair's four bytes are two units'
-    // worth), and one more because a character's bytes are stored four at a
-    // time: written in place, then cut to size.
+    // worth), and one more because ASCII and Malayalam characters are stored
+    // four bytes at a time: written in place, then cut to size.
     const std::size_t start = out.size();
     out.resize(start + text.size() * 3 + 1);
     auto* w = reinterpret_cast<unsigned char*>(out.data() + start);
@@ -90,19 +112,15 @@ void appendUtf8(std::string& out, std::u16string_view text) {
     const char16_t* const end = p + text.size();
     while (p < end) {
         std::uint32_t cp = *p++;
-        // ASCII and the three-byte characters below the surrogates (the
-        // Malayalam block among them) take the same path, so that text
-        // mixing the two does not keep changing branches.
-        if (cp < 0x80 || (cp >= 0x800 && cp < 0xD800)) {
-            const bool ascii = cp < 0x80;
-            const std::uint32_t three = (0xE0 | (cp >> 12)) | ((0x80 | ((cp >> 6) & 0x3F)) << 8) |
-                                        ((0x80 | (cp & 0x3F)) << 16);
-            const std::uint32_t bytes = ascii ? cp : three;
-            // Little-endian order puts the first byte first.
+        const std::uint32_t inBlock = cp - 0x0D00;
+        if (cp < 0x80 || inBlock < 128) {
+            // One path for text that mixes the two, taken from a table.
+            const Encoded& e = kCommonEncodings[cp < 0x80 ? cp : 128 + inBlock];
+            const std::uint32_t bytes = e.bytes;  // little-endian: the first byte first
             w[0] = static_cast<unsigned char>(bytes);
             w[1] = static_cast<unsigned char>(bytes >> 8);
             w[2] = static_cast<unsigned char>(bytes >> 16);
-            w += ascii ? 1 : 3;
+            w += e.size;
             continue;
         }
         if (cp < 0x800) {

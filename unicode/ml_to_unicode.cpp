@@ -311,7 +311,10 @@ const FixUpIndex& fixUpIndex() {
 bool beginsPattern(const FixUpIndex& index, char16_t first, char16_t second) {
     const unsigned a = unsigned(first) - 0x0D00;
     const unsigned b = unsigned(second) - 0x0D00;
-    return a < 128 && b < 128 && index.firstTwo[a * 128 + b];
+    // One test for both being in the block, and the look-up done anyway:
+    // text mixing Malayalam with other characters then takes no branch.
+    const bool inBlock = (a | b) < 128;
+    return inBlock & index.firstTwo[(a & 127) * 128 + (b & 127)];
 }
 
 // Whether a pattern starts at t[k], as far as t[0, n) shows: one that runs
@@ -379,72 +382,62 @@ class StretchFixer {
 public:
     explicit StretchFixer(std::u16string& text) : text_(text) {}
 
-    // Looks at what was written since the last call. A stretch in which no
-    // pattern may start is left as it is without a second look.
+    // Looks at what was written since the last call for the places where a
+    // pattern may start, and fixes the stretch around each once it has
+    // ended. Patterns hold only stretch characters, so a stretch without
+    // such a place is left as it is, and stretches need no tracking of
+    // their own.
     void update() {
         const FixUpIndex& index = fixUpIndex();
-        std::size_t i = seen_;
-        while (i < text_.size()) {
-            const char16_t* t = text_.data();
-            const std::size_t n = text_.size();
-            if (!open_) {
-                while (i < n && !isFixUpCharacter(t[i])) ++i;
-                if (i == n) break;
-                open_ = true;
-                start_ = i++;
-                matchFrom_ = npos;
-                continue;
-            }
-            for (; i < n && isFixUpCharacter(t[i]); ++i) {
-                if (matchFrom_ == npos && beginsPattern(index, t[i - 1], t[i]) &&
-                    mayStartPattern(index, t, i - 1, n)) {
-                    matchFrom_ = i - 1;
-                }
-            }
-            if (i == n) break;
-            // t[i] ends the stretch.
-            open_ = false;
-            if (matchFrom_ != npos) i = fix(i);
-            ++i;
+        const char16_t* t = text_.data();
+        std::size_t n = text_.size();
+        std::size_t i = std::max<std::size_t>(seen_, 1);
+        for (; i < n; ++i) {
+            if (!beginsPattern(index, t[i - 1], t[i]) || !mayStartPattern(index, t, i - 1, n)) continue;
+            std::size_t stretchEnd = i + 1;
+            while (stretchEnd < n && isFixUpCharacter(t[stretchEnd])) ++stretchEnd;
+            if (stretchEnd == n) break;  // looked at again once more is written
+            std::size_t stretchStart = i - 1;
+            while (stretchStart > 0 && isFixUpCharacter(t[stretchStart - 1])) --stretchStart;
+            // On after the stretch and the character that ends it.
+            i = fix(stretchStart, stretchEnd, i - 1);
+            t = text_.data();
+            n = text_.size();
         }
-        seen_ = i;
+        seen_ = std::min(i, n);
     }
 
-    // How much of the text no later fix can change: all of it before an open
-    // stretch.
-    std::size_t stable() const { return open_ ? start_ : seen_; }
+    // How much of the text no later fix can change: all of it before the
+    // stretch of the first place not looked at yet.
+    std::size_t stable() const {
+        std::size_t s = std::min(seen_, text_.size());
+        while (s > 0 && isFixUpCharacter(text_[s - 1])) --s;
+        return s;
+    }
 
     // The first n characters (n <= stable()) have left the text.
-    void dropped(std::size_t n) {
-        seen_ -= n;
-        if (!open_) return;
-        start_ -= n;
-        if (matchFrom_ != npos) matchFrom_ -= n;
-    }
+    void dropped(std::size_t n) { seen_ -= n; }
 
     // Fixes a stretch that ends the text.
     void finish() {
         update();
-        if (open_ && matchFrom_ != npos) seen_ = fix(text_.size());
-        open_ = false;
+        const std::size_t start = stable();
+        seen_ = fix(start, text_.size(), start);
     }
 
 private:
-    // Fixes [start_, end) and returns where `end` is now.
-    std::size_t fix(std::size_t end) {
+    // Fixes [start, end), in which no pattern starts before `from`, and
+    // returns where `end` is now.
+    std::size_t fix(std::size_t start, std::size_t end, std::size_t from) {
         const std::optional<std::u16string> fixed =
-            fixedStretch(std::u16string_view(text_).substr(start_, end - start_), matchFrom_ - start_);
+            fixedStretch(std::u16string_view(text_).substr(start, end - start), from - start);
         if (!fixed) return end;
-        text_.replace(start_, end - start_, *fixed);
-        return start_ + fixed->size();
+        text_.replace(start, end - start, *fixed);
+        return start + fixed->size();
     }
 
     std::u16string& text_;
-    std::size_t seen_ = 0;
-    std::size_t start_ = 0;
-    static constexpr std::size_t npos = std::size_t(-1);
-    bool open_ = false;
-    std::size_t matchFrom_ = npos;  // where the first pattern of the open stretch may start
+    std::size_t seen_ = 0;  // the pairs ending before this have been looked at
 };
 
 bool isQuoteOrNoBreakSpace(char16_t c) { return c == kQuoteFind || c == kNoBreakSpace; }
@@ -674,17 +667,20 @@ bool convertInPieces(std::u16string_view text, TextRange range, Runs& runs, cons
         std::size_t n = fixer.stable();
         // A surrogate pair stays in one piece.
         if (n > 0 && n < out.size() && out[n - 1] >= 0xD800 && out[n - 1] <= 0xDBFF) --n;
+        // The piece keeps the buffer; the few characters after it move to a
+        // new one.
         std::u16string piece;
-        if (n == out.size()) {
-            piece.swap(out);
-            out.reserve(piece.capacity());
-        } else {
-            piece.assign(out, 0, n);
-            out.erase(0, n);
-        }
+        piece.swap(out);
+        out.reserve(piece.capacity());
+        out.assign(piece, n);
+        piece.resize(n);
         fixer.dropped(n);
-        const std::size_t used = applyAsciiFixUps(piece, &quoteFromMalayalam);
-        quoteFromMalayalam.erase(quoteFromMalayalam.begin(), quoteFromMalayalam.begin() + std::ptrdiff_t(used));
+        // Only characters with a flag from a Malayalam run change, so with
+        // no flags there is nothing to look at.
+        if (!quoteFromMalayalam.empty()) {
+            const std::size_t used = applyAsciiFixUps(piece, &quoteFromMalayalam);
+            quoteFromMalayalam.erase(quoteFromMalayalam.begin(), quoteFromMalayalam.begin() + std::ptrdiff_t(used));
+        }
         sink(std::move(piece));
     };
 

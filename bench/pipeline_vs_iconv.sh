@@ -2,8 +2,8 @@
 # Whole-process CPU time (user + system, median of RUNS runs) of pexira-cli
 # conversions between the plain formats on 1 MB, next to iconv on the same
 # input: iconv -f CP1252 -t UTF-8 for every pair, and iconv -f UTF-8 -t
-# UTF-16LE for the conversions that read Unicode. The goal is a ratio of at
-# most 5.
+# UTF-16LE for the conversions that read Unicode, their runs taken in turn.
+# The goal is a ratio of at most 5.
 #   bench/pipeline_vs_iconv.sh [--cli PATH] [--runs N] [--keep DIR]
 # The 1 MB inputs are real text: words of the Malayalam spelling dictionary
 # (package hunspell-ml) with English words among them, as UTF-8, turned into
@@ -104,28 +104,37 @@ def median_ms(argv, stdin_path):
     return statistics.median(cpu_ms(argv, stdin_path) for _ in range(runs))
 
 iconv = "/usr/bin/iconv"
-baseline = {}
-for name in ("mltt", "unicode", "utf8-escaped"):
-    # -c: bytes that CP1252 leaves undefined are skipped rather than stopping iconv.
-    baseline[name] = median_ms([iconv, "-c", "-f", "CP1252", "-t", "UTF-8"], paths[name])
-baseline["text"] = baseline["unicode"]
-utf16 = median_ms([iconv, "-f", "UTF-8", "-t", "UTF-16LE"], paths["unicode"])
+to_utf8 = [iconv, "-c", "-f", "CP1252", "-t", "UTF-8"]  # -c: CP1252's undefined bytes are skipped
+to_utf16 = [iconv, "-f", "UTF-8", "-t", "UTF-16LE"]
+
+def side_by_side(argv, stdin_path, baselines):
+    """Median CPU ms of argv and of each baseline (argv, stdin path), their
+    runs taken in turn, so that a busy machine slows all of them alike."""
+    times = [[] for _ in range(1 + len(baselines))]
+    for _ in range(runs):
+        times[0].append(cpu_ms(argv, stdin_path))
+        for k, (b, path) in enumerate(baselines):
+            times[k + 1].append(cpu_ms(b, path))
+    return [statistics.median(t) for t in times]
+
 empty = os.path.join(work, "empty")
 open(empty, "wb").close()
 startup = median_ms([cli, "convert", "--from", "mltt", "--to", "unicode"], empty)
 
-print("1 MB inputs in %s; CPU ms (user + sys), median of %d runs" % (work, runs))
-print("iconv CP1252 -> UTF-8: mltt %.1f, unicode %.1f, utf8-escaped %.1f; iconv UTF-8 -> UTF-16LE: %.1f"
-      % (baseline["mltt"], baseline["unicode"], baseline["utf8-escaped"], utf16))
+print("1 MB inputs in %s; CPU ms (user + sys), median of %d runs, each run next to a run of the" % (work, runs))
+print("baselines on the same input: iconv -f CP1252 -t UTF-8 and, for Unicode input, iconv -f UTF-8 -t UTF-16LE")
 print("pexira-cli on an empty input: %.1f" % startup)
-print("%-26s %9s %9s %9s" % ("conversion", "CPU ms", "/CP1252", "/UTF-16"))
+print("%-26s %9s %9s %9s %9s %9s" % ("conversion", "CPU ms", "CP1252", "ratio", "UTF-16", "ratio"))
 worst = 0.0
 for src in ("mltt", "unicode", "text", "utf8-escaped"):
     for dst in ("mltt", "unicode", "text"):
-        ms = median_ms([cli, "convert", "--from", src, "--to", dst], paths[src])
-        ratio = ms / baseline[src]
+        baselines = [(to_utf8, paths[src])]
+        if src != "mltt":
+            baselines.append((to_utf16, paths["unicode"]))
+        ms, *base = side_by_side([cli, "convert", "--from", src, "--to", dst], paths[src], baselines)
+        ratio = ms / base[0]
         worst = max(worst, ratio)
-        extra = "%9.1f" % (ms / utf16) if src != "mltt" else ""
-        print("%-26s %9.1f %9.1f %s" % (src + " -> " + dst, ms, ratio, extra))
+        extra = "%9.1f %9.1f" % (base[1], ms / base[1]) if len(base) > 1 else ""
+        print("%-26s %9.1f %9.1f %9.1f %s" % (src + " -> " + dst, ms, base[0], ratio, extra))
 print("largest ratio to iconv CP1252 -> UTF-8: %.1f (goal: at most 5)" % worst)
 PY

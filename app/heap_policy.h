@@ -1,0 +1,14 @@
+// How the program's heap treats large blocks.
+#pragma once
+
+namespace pexira {
+
+// Blocks of more than 128 KiB (a document's text, the file and model while
+// a document is read) are taken from the system and given back when freed.
+// Left to itself, the C library raises that bound to the largest block freed
+// so far, after which blocks of many megabytes are carved from the heap and
+// stay part of the process once freed: opening a large document would then
+// peak some 20 MiB higher. Called once, first thing in main().
+void keepLargeBlocksOffTheHeap();
+
+}  // namespace pexira

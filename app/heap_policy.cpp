@@ -10,9 +10,8 @@ namespace pexira {
 
 void keepLargeBlocksOffTheHeap() {
 #if defined(__GLIBC__)
-    // The library's own starting bound, held there: setting it stops the
-    // bound (and the one for trimming the heap) from moving.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // Setting the bound stops it (and the one for trimming the heap) from moving.
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
 #endif
 }
 

@@ -26,9 +26,9 @@ TEST(HeapPolicy, BlocksOfMegabytesStayOffTheHeapAfterALargerOneWasFreed) {
     std::free(large);
 
     const std::size_t mapped = mallinfo2().hblkhd;
-    void* medium = allocate(4u << 20);
-    std::memset(medium, 1, 4u << 20);
-    EXPECT_GE(mallinfo2().hblkhd, mapped + (4u << 20));
+    void* medium = allocate(8u << 20);
+    std::memset(medium, 1, 8u << 20);
+    EXPECT_GE(mallinfo2().hblkhd, mapped + (8u << 20));
     std::free(medium);
     EXPECT_EQ(mallinfo2().hblkhd, mapped);
 #endif

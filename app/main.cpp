@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "app/heap_policy.h"
 #include "app/help_text.h"
 #include "app/startup.h"
 #include "program_info.h"
 
 int main(int argc, char** argv) {
+    pexira::keepLargeBlocksOffTheHeap();
     // --help and --version need no display.
     if (const auto text = pexira::informationRequested(std::vector<std::string>(argv + 1, argv + argc))) {
         std::fputs(text->c_str(), stdout);

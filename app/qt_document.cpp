@@ -6,6 +6,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace pexira {
 
 QFont::StyleStrategy qtStyleStrategy(std::u16string_view fontName) {
@@ -74,29 +76,14 @@ std::u16string fromQtText(const QString& text) {
 }
 
 void insertRichText(QTextCursor& cursor, const RichText& text) {
-    // The whole text in Qt's form at once, each CR LF break as one separator
-    // (U+2029 becomes a new block inside insertText), then one insertion per
-    // run: Qt sees as many edits as there are runs, not paragraphs.
-    const std::u16string& source = text.text();
+    // Run by run, in pieces put in Qt's form on their own: a break's CR
+    // becomes its separator (U+2029 becomes a new block inside insertText),
+    // its LF nothing. Qt sees about as many edits as there are runs (it joins
+    // the pieces of a run into one fragment again), and no copy of the whole
+    // text lives beside the document Qt builds.
+    constexpr std::size_t kPiece = 1 << 16;
+    const std::u16string_view source = text.text();
     const std::vector<RichText::Segment> segments = text.segments();
-    QString qt;
-    qt.reserve(qsizetype(source.size()));
-    std::vector<std::size_t> breaks;  // model position of each break's CR
-    for (const RichText::Segment& segment : segments) {
-        qt.append(QStringView(source).mid(qsizetype(segment.start), qsizetype(segment.length)));
-        if (segment.last) break;
-        breaks.push_back(segment.start + segment.length);
-        qt.append(QChar(segment.breakAfter == BreakKind::Line ? QChar::LineSeparator : QChar::ParagraphSeparator));
-    }
-    qt.replace(QChar(u'\u00AD'), QChar(kSoftHyphenStandIn));
-
-    // A model position in the Qt string: a break's CR keeps its place, the
-    // LF and what follows move back by one per break before them.
-    std::size_t passed = 0;
-    const auto qtIndex = [&](std::size_t model) {
-        while (passed < breaks.size() && breaks[passed] + 1 < model) ++passed;
-        return qsizetype(model - passed);
-    };
     std::vector<std::pair<const CharFormat*, QTextCharFormat>> formats;
     const auto qtFormat = [&](const CharFormat* format) -> const QTextCharFormat& {
         for (const auto& [model, converted] : formats) {
@@ -104,10 +91,34 @@ void insertRichText(QTextCursor& cursor, const RichText& text) {
         }
         return formats.emplace_back(format, toQtFormat(*format)).second;
     };
+    QString piece;
+    const auto flush = [&](const QTextCharFormat& format) {
+        if (piece.isEmpty()) return;
+        piece.replace(QChar(u'\u00AD'), QChar(kSoftHyphenStandIn));
+        cursor.insertText(piece, format);
+        piece.resize(0);
+    };
+    std::size_t next = 0;  // the first segment the runs have not passed
     for (const RichText::Run& run : text.runs()) {
-        const qsizetype from = qtIndex(run.start);
-        const qsizetype to = qtIndex(run.start + run.length);
-        if (to > from) cursor.insertText(qt.mid(from, to - from), qtFormat(run.format));
+        const QTextCharFormat& format = qtFormat(run.format);
+        const std::size_t end = run.start + run.length;
+        for (; next < segments.size(); ++next) {
+            const RichText::Segment& segment = segments[next];
+            const std::size_t breakAt = segment.start + segment.length;  // its CR
+            const std::size_t to = std::min(end, breakAt);
+            for (std::size_t at = std::max(run.start, segment.start); at < to;) {
+                const std::size_t size = std::min(to - at, kPiece);
+                piece.append(QStringView(source.substr(at, size)));
+                at += size;
+                if (std::size_t(piece.size()) >= kPiece) flush(format);
+            }
+            // A break belongs to the run that holds its CR.
+            if (segment.last || end <= breakAt) break;
+            if (run.start <= breakAt) {
+                piece.append(segment.breakAfter == BreakKind::Line ? QChar::LineSeparator : QChar::ParagraphSeparator);
+            }
+        }
+        flush(format);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 
 #include "app/editor_widget.h"
+#include "app/heap_policy.h"
 #include "app/main_window.h"
 #include "app/program_folder.h"
 #include "app/settings/memory_settings_store.h"
@@ -115,6 +116,8 @@ BENCHMARK(BM_SaveTenMegabytes)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The program's own heap, as main() sets it.
+    pexira::keepLargeBlocksOffTheHeap();
     QApplication app(argc, argv);
     // The display font, as the program loads it: text is shaped with the
     // font users see, not with a fallback.

@@ -55,5 +55,38 @@ TEST_F(QtDocument, RunsParagraphsAndLineBreaksArriveAsQtFormats) {
     EXPECT_EQ(enFormat.foreground().color(), QColor(0x11, 0x22, 0x33));
 }
 
+// A run far longer than the pieces Qt is given: it arrives whole, as one
+// fragment per paragraph, with a surrogate pair and a soft hyphen where a
+// piece ends.
+TEST_F(QtDocument, ALongRunArrivesWholeInOneFragment) {
+    const CharFormat ml{u"ML-Pexira", 12.0, false, false, false, false, 0};
+    std::u16string first(150'000, u'k');
+    first[65'535] = u'\xD83D';  // U+1F600 across the first piece's end
+    first[65'536] = u'\xDE00';
+    first[131'071] = u'\u00AD';
+    const std::u16string second(70'000, u'd');
+    RichText text;
+    text.append(first, ml);
+    text.appendBreak(BreakKind::Line, ml);
+    text.append(second, ml);
+    text.appendBreak(BreakKind::Paragraph, ml);
+    text.append(u"end", ml);
+    ASSERT_EQ(text.runs().size(), 1u);
+
+    QTextDocument doc;
+    fillQtDocument(doc, text);
+    ASSERT_EQ(doc.blockCount(), 2);
+    const QTextBlock block = doc.firstBlock();
+    std::u16string expected = first;
+    expected[131'071] = kSoftHyphenStandIn;
+    expected += u'\u2028';
+    expected += second;
+    EXPECT_TRUE(block.text() == QString::fromStdU16String(expected));
+    int fragments = 0;
+    for (auto it = block.begin(); !it.atEnd(); ++it) ++fragments;
+    EXPECT_EQ(fragments, 1);
+    EXPECT_EQ(block.next().text(), "end");
+}
+
 }  // namespace
 }  // namespace pexira

@@ -32,14 +32,8 @@ Outcome run(const QStringList& args, const QString& interruptAt = {}) {
 
 using pexira::testing::listing;
 using pexira::testing::readAll;
+using pexira::testing::sampleMltt;
 using pexira::testing::writeAll;
-
-// ML-TT text with the sequences the Unicode fix-ups work on; `seed` makes
-// each file different.
-QByteArray sampleMltt(int repeats, int seed = 0) {
-    const QByteArray line = "A\xDF" "cw \xC2\xE7 kw{Xw \"\xA0\" I\xDA\xE1 " + QByteArray::number(seed) + "\r\n";
-    return line.repeated(repeats);
-}
 
 QStringList convertArgs(const QString& from, const QString& to, const QStringList& more) {
     return QStringList{"convert", "--from", from, "--to", to} + more;
@@ -62,7 +56,7 @@ protected:
         QStringList files;
         for (int i = 0; i < count; ++i) {
             files << path(QStringLiteral("in/a%1.mltt").arg(i));
-            writeAll(files.back(), sampleMltt(repeats, i));
+            writeAll(files.back(), sampleMltt(repeats, QByteArray::number(i)));
         }
         return files;
     }
@@ -293,7 +287,7 @@ TEST_F(Batch, ASignalMidBatchStopsEveryThread) {
     QStringList in;
     for (int i = 0; i < 300; ++i) {
         in << path(QStringLiteral("in/a%1.mltt").arg(i));
-        writeAll(in.back(), sampleMltt(2000));
+        writeAll(in.back(), sampleMltt(2000, "0"));
     }
     const QByteArray expected = single("mltt", "unicode", in[0]);
     QProcess p;

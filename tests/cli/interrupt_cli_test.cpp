@@ -32,13 +32,8 @@ Outcome run(const QStringList& args, const QString& interruptAt = {}) {
 
 using pexira::testing::listing;
 using pexira::testing::readAll;
+using pexira::testing::sampleMltt;
 using pexira::testing::writeAll;
-
-// ML-TT text with the sequences the Unicode fix-ups work on.
-QByteArray sampleMltt(int repeats) {
-    const QByteArray line = "A\xDF" "cw \xC2\xE7 kw{Xw \"\xA0\" I\xDA\xE1 \r\n";
-    return line.repeated(repeats);
-}
 
 TEST(CliInterrupt, TheStatusSaysWhetherTheOutputWasWritten) {
     struct Case {

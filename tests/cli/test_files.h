@@ -31,4 +31,11 @@ inline QStringList listing(const QString& dir) {
     return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
 
+// ML-TT text with the sequences the Unicode fix-ups work on, `repeats` lines
+// of it, each ending in `tag` (which makes files differ).
+inline QByteArray sampleMltt(int repeats, const QByteArray& tag = {}) {
+    const QByteArray line = "A\xDF" "cw \xC2\xE7 kw{Xw \"\xA0\" I\xDA\xE1 " + tag + "\r\n";
+    return line.repeated(repeats);
+}
+
 }  // namespace pexira::testing

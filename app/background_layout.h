@@ -1,39 +1,29 @@
-// Laying out a large document in steps between events.
+// Measuring a document's paragraphs between events.
 //
-// Qt lays a text document out lazily, a growing slice per timer tick, only
-// when the whole content is new; any other change is laid out at once. For a
-// large change near the top (a whole document opened or written back) this
-// class starts the layout over from the top in steps, and tells when the
-// steps have reached the end.
+// After a large change (a document opened, a whole-document command written
+// back, the window made wider) the layout gives the paragraphs it did not lay
+// out an estimated height. This class measures them in short steps while the
+// window stays responsive, and tells when the last one is done.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
-#include <cstddef>
-
-class QTextDocument;
-
 namespace pexira {
+
+class LazyLayout;
 
 class BackgroundLayout : public QObject {
     Q_OBJECT
 public:
-    // Changes of at least this many characters, starting no further into the
-    // document than their own length, are laid out in the background.
-    static constexpr std::size_t kMinimumChange = 100'000;
+    // One step measures for about this long.
+    static constexpr int kStepMs = 12;
 
-    explicit BackgroundLayout(QTextDocument& doc);
+    explicit BackgroundLayout(LazyLayout& layout);
 
-    static bool worthIt(std::size_t changeStart, std::size_t changeSize) {
-        return changeSize >= kMinimumChange && changeStart <= changeSize;
-    }
-
-    // Called inside the edit block of such a change, after its last edit.
-    void restart();
-    // Whether the steps are still short of the end; when they have reached
-    // it, finished() is sent first.
-    bool running();
+    // Whether paragraphs are still to be measured.
+    bool running() const { return step_.isActive(); }
 
 signals:
     void started();
@@ -42,13 +32,12 @@ signals:
     void finished();
 
 private:
-    bool reachedEnd() const;
-    void poll();
-    void tick();
+    void start();
+    void step();
 
-    QTextDocument& doc_;
-    QTimer poll_;
-    bool running_ = false;
+    LazyLayout& layout_;
+    QTimer step_;
+    QElapsedTimer sinceReport_;
 };
 
 }  // namespace pexira

@@ -13,8 +13,6 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QSessionManager>
-#include <QTextBlock>
-#include <QTextLayout>
 
 #include "app/caps_lock_light.h"
 #include "app/dialogs.h"
@@ -465,20 +463,10 @@ void MainWindow::refresh() {
 
 void MainWindow::updateLineCount() {
     // Visual lines, as the editor wraps them.
-    QTextDocument* doc = rtb_->document();
-    const QTextCursor caret = rtb_->textCursor();
-    const QTextBlock caretBlock = caret.block();
-    int total = 0;
-    int current = 0;
-    for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next()) {
-        const int lines = b.layout() && b.layout()->lineCount() > 0 ? b.layout()->lineCount() : 1;
-        if (b == caretBlock) {
-            const QTextLine line = b.layout() ? b.layout()->lineForTextPosition(caret.positionInBlock()) : QTextLine();
-            current = total + (line.isValid() ? line.lineNumber() : 0);
-        }
-        total += lines;
-    }
-    status_->lineCount->setText(QStringLiteral("Line(s): %1/%2").arg(current + 1).arg(total));
+    const LazyLayout& layout = editor_->layout();
+    status_->lineCount->setText(QStringLiteral("Line(s): %1/%2")
+                                    .arg(layout.lineOf(rtb_->textCursor().position()) + 1)
+                                    .arg(layout.lineCount()));
 }
 
 void MainWindow::applyModeFont(bool malayalam) {

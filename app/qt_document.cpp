@@ -122,15 +122,11 @@ void insertRichText(QTextCursor& cursor, const RichText& text) {
     }
 }
 
-void fillQtDocument(QTextDocument& target, const RichText& text) {
-    // Cleared inside the edit block, the whole document reaches Qt's layout
-    // as one new content.
-    QTextCursor cursor(&target);
-    cursor.beginEditBlock();
-    target.clear();
-    insertRichText(cursor, text);
-    // A Qt block is a paragraph: the segments joined by line breaks share it.
-    QTextBlock block = target.firstBlock();
+namespace {
+
+// Gives the blocks from `block` on the alignment of the paragraphs of `text`:
+// the segments joined by line breaks share a block.
+void alignParagraphs(QTextBlock block, const RichText& text) {
     for (const RichText::Segment& segment : text.segments()) {
         if (!block.isValid()) break;
         QTextBlockFormat format = block.blockFormat();
@@ -139,6 +135,33 @@ void fillQtDocument(QTextDocument& target, const RichText& text) {
             QTextCursor(block).setBlockFormat(format);
         }
         if (segment.breakAfter == BreakKind::Paragraph) block = block.next();
+    }
+}
+
+}  // namespace
+
+void fillQtDocument(QTextDocument& target, const RichText& text) {
+    // Cleared inside the edit block, the whole document reaches Qt's layout
+    // as one new content.
+    QTextCursor cursor(&target);
+    cursor.beginEditBlock();
+    target.clear();
+    insertRichText(cursor, text);
+    alignParagraphs(target.firstBlock(), text);
+    cursor.endEditBlock();
+}
+
+void fillQtDocument(QTextDocument& target, std::vector<RichText>&& pieces) {
+    QTextCursor cursor(&target);
+    cursor.beginEditBlock();
+    target.clear();
+    for (RichText& piece : pieces) {
+        const QTextBlock first = cursor.block();
+        insertRichText(cursor, piece);
+        alignParagraphs(first, piece);
+        // Its copy is in the document now. (A move-assigned empty string
+        // would keep the text's buffer.)
+        { const RichText freed = std::move(piece); }
     }
     cursor.endEditBlock();
 }

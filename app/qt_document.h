@@ -5,6 +5,8 @@
 #include <QString>
 #include <Qt>
 
+#include <vector>
+
 #include "richtext/richtext.h"
 
 class QTextCharFormat;
@@ -44,5 +46,8 @@ void insertRichText(QTextCursor& cursor, const RichText& text);
 // Replaces the content of `target` with `text`: runs with their fonts and
 // attributes, paragraphs with their alignment, line breaks as line separators.
 void fillQtDocument(QTextDocument& target, const RichText& text);
+// The same from pieces of whole paragraphs in order (see cutAtParagraphs),
+// each freed once it is in: the document and its copy are never both whole.
+void fillQtDocument(QTextDocument& target, std::vector<RichText>&& pieces);
 
 }  // namespace pexira

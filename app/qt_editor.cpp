@@ -1,6 +1,6 @@
 #include "app/qt_editor.h"
 
-#include <QEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/qt_document.h"
+#include "richtext/pieces.h"
 
 namespace pexira {
 namespace {
@@ -34,20 +35,26 @@ QTextCharFormat changeFormat(const FormatChange& change) {
     return q;
 }
 
+LazyLayout* installLayout(QTextDocument& doc) {
+    auto* layout = new LazyLayout(&doc);
+    doc.setDocumentLayout(layout);
+    return layout;
+}
+
 }  // namespace
 
-QtEditor::QtEditor(QTextEdit& edit) : edit_(edit), undoCursor_(edit.document()), background_(*edit.document()) {
+QtEditor::QtEditor(QTextEdit& edit)
+    : edit_(edit),
+      undoCursor_(edit.document()),
+      layout_(installLayout(*edit.document())),
+      background_(*layout_) {
     edit_.setUndoRedoEnabled(true);
     connect(edit_.document(), &QTextDocument::contentsChange, this, &QtEditor::noteChange);
     connect(&edit_, &QTextEdit::cursorPositionChanged, this, [this] {
-        if (movingCaret_) return;
         // The user (or an edit of the editor's own) moved the caret.
-        pending_.reset();
-        waitingCaret_ = QTextCursor();
+        if (!movingCaret_) pending_.reset();
     });
-    connect(&background_, &BackgroundLayout::finished, this, &QtEditor::placeWaitingCaret);
-    // Keys act at the caret: the one waiting takes its place first.
-    edit_.installEventFilter(this);
+    connect(layout_, &LazyLayout::shifted, this, &QtEditor::keepView);
     noteChange(0, 0, doc().characterCount());
 }
 
@@ -66,40 +73,7 @@ void QtEditor::noteChange(int position, int, int added) {
     }
 }
 
-void QtEditor::noteEdit(std::size_t pos, std::size_t size) {
-    editStart_ = std::min(editStart_, pos);
-    editSize_ += size;
-}
-
-void QtEditor::finishEdit() {
-    const bool large = editStart_ != SIZE_MAX && BackgroundLayout::worthIt(editStart_, editSize_);
-    editStart_ = SIZE_MAX;
-    editSize_ = 0;
-    if (!large) return;
-    const QTextCursor kept = caret();
-    // Before Qt's layout hears of the change, Qt's caret moves to the top.
-    // The blocks it touches on the way lose their old lines, which no longer
-    // match their text; the layout run gives them new ones.
-    doc().firstBlock().clearLayout();
-    edit_.textCursor().block().clearLayout();
-    doc().lastBlock().clearLayout();
-    movingCaret_ = true;
-    edit_.setTextCursor(QTextCursor(&doc()));
-    movingCaret_ = false;
-    background_.restart();
-    waitingCaret_ = kept;
-}
-
-QTextCursor QtEditor::caret() const { return waitingCaret_.isNull() ? edit_.textCursor() : waitingCaret_; }
-
 void QtEditor::placeCaret(const QTextCursor& cursor) {
-    if (background_.running()) {
-        // As a move of Qt's caret would: a format waiting for typing is gone.
-        if (!movingCaret_ && caret().position() != cursor.position()) pending_.reset();
-        waitingCaret_ = cursor;
-        return;
-    }
-    waitingCaret_ = QTextCursor();
     const QTextCursor current = edit_.textCursor();
     if (current.position() == cursor.position() && current.anchor() == cursor.anchor()) {
         edit_.ensureCursorVisible();
@@ -108,32 +82,15 @@ void QtEditor::placeCaret(const QTextCursor& cursor) {
     }
 }
 
-void QtEditor::placeWaitingCaret() {
-    if (waitingCaret_.isNull()) return;
-    const QTextCursor cursor = waitingCaret_;
-    waitingCaret_ = QTextCursor();
-    movingCaret_ = true;
-    edit_.setTextCursor(cursor);
-    movingCaret_ = false;
-}
-
-bool QtEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &edit_ && !waitingCaret_.isNull() &&
-        (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)) {
-        // Acting at the caret needs the layout up to it anyway.
-        placeWaitingCaret();
-    }
-    return QObject::eventFilter(watched, event);
+void QtEditor::keepView(qreal y, qreal by) {
+    QScrollBar& bar = *edit_.verticalScrollBar();
+    if (bar.value() >= y) bar.setValue(bar.value() + qRound(by));
 }
 
 QTextCursor QtEditor::cursorOver(int from, int to) const {
-    // Moved inside an edit block, a cursor leaves its horizontal place
-    // unknown instead of having the layout run up to it.
     QTextCursor c(&doc());
-    c.beginEditBlock();
     c.setPosition(from);
     c.setPosition(to, QTextCursor::KeepAnchor);
-    c.endEditBlock();
     return c;
 }
 
@@ -266,8 +223,6 @@ void QtEditor::replaceRange(std::size_t pos, std::size_t len, const RichText& wi
     const bool prefixEmpty = from == first.position();
     const bool suffixEmpty = to == last.position() + last.length() - 1 && !with.empty();
     const Qt::Alignment tailAlignment = last.blockFormat().alignment();
-    // What Qt lays out anew is the inserted text; a removal leaves nothing to lay out.
-    noteEdit(pos, with.size());
     c.removeSelectedText();
     const int firstBlock = c.blockNumber();
     insertRichText(c, with);
@@ -295,7 +250,6 @@ void QtEditor::replaceRange(std::size_t pos, std::size_t len, const RichText& wi
         // Most paragraphs keep their alignment: no edit for them.
         if (block.blockFormat().alignment() != format.alignment()) QTextCursor(block).setBlockFormat(format);
     }
-    if (undoDepth_ == 0) finishEdit();
     c.endEditBlock();
 
     movingCaret_ = true;
@@ -338,8 +292,6 @@ void QtEditor::applyFormat(std::size_t pos, std::size_t len, const FormatChange&
     c.setPosition(toQt(pos));
     c.setPosition(toQt(pos + len), QTextCursor::KeepAnchor);
     c.mergeCharFormat(changeFormat(change));
-    noteEdit(pos, len);
-    if (undoDepth_ == 0) finishEdit();
     c.endEditBlock();
 }
 
@@ -356,10 +308,10 @@ void QtEditor::setAlignment(std::size_t pos, std::size_t len, Alignment alignmen
     c.mergeBlockFormat(format);
 }
 
-std::size_t QtEditor::selectionStart() const { return toModel(caret().selectionStart()); }
+std::size_t QtEditor::selectionStart() const { return toModel(edit_.textCursor().selectionStart()); }
 
 std::size_t QtEditor::selectionLength() const {
-    const QTextCursor c = caret();
+    const QTextCursor c = edit_.textCursor();
     return toModel(c.selectionEnd()) - toModel(c.selectionStart());
 }
 
@@ -410,7 +362,6 @@ void QtEditor::beginUndoStep() {
 
 void QtEditor::endUndoStep() {
     if (undoDepth_ > 0 && --undoDepth_ == 0) {
-        finishEdit();
         undoCursor_.endEditBlock();
     }
 }
@@ -426,12 +377,18 @@ void QtEditor::redo() { edit_.redo(); }
 void QtEditor::clearUndo() { doc().clearUndoRedoStacks(); }
 
 void QtEditor::loadRichText(const RichText& text) {
+    load([&] { fillQtDocument(doc(), text); });
+}
+
+void QtEditor::loadRichText(RichText&& text) {
+    load([&] { fillQtDocument(doc(), cutAtParagraphs(std::move(text), kLoadPiece)); });
+}
+
+void QtEditor::load(const std::function<void()>& fill) {
     doc().setUndoRedoEnabled(false);
     QTextCursor block(&doc());
     block.beginEditBlock();
-    fillQtDocument(doc(), text);
-    noteEdit(0, text.size());
-    finishEdit();
+    fill();
     block.endEditBlock();
     doc().setUndoRedoEnabled(true);
     joinNext_ = false;

@@ -9,9 +9,11 @@
 #include <QObject>
 #include <QTextCursor>
 
+#include <functional>
 #include <optional>
 
 #include "app/background_layout.h"
+#include "app/lazy_layout.h"
 #include "richtext/editor.h"
 
 class QTextEdit;
@@ -55,12 +57,19 @@ public:
     void redo() override;
     void clearUndo() override;
     // Builds Qt's document afresh in one edit, recording no undo; the caret
-    // ends at the end of the document. A large document is laid out in the
+    // ends at the end of the document. A large document is measured in the
     // background.
     void loadRichText(const RichText& text) override;
+    // The same, giving the document back piece by piece as Qt's copy grows.
+    void loadRichText(RichText&& text) override;
+    // Characters in one such piece: the text of a piece (8 MiB) is large
+    // enough to be given back to the system when freed.
+    static constexpr std::size_t kLoadPiece = 1 << 22;
 
-    // The layout of large changes (a document opened, a whole-document
-    // command written back): whether it runs and when it ends.
+    // The document's layout, and its measuring of large changes (a document
+    // opened, a whole-document command written back): whether it runs and
+    // when it ends.
+    LazyLayout& layout() { return *layout_; }
     BackgroundLayout& backgroundLayout() { return background_; }
 
     // Positions between the two coordinate systems.
@@ -72,21 +81,14 @@ private:
     // Model position of the first character of a block.
     std::size_t blockStart(const QTextBlock& block) const;
     void noteChange(int position, int removed, int added);
-    // What the current edit block puts in (text inserted or reformatted), in
-    // model positions; at its end a large change is laid out in the background.
-    void noteEdit(std::size_t pos, std::size_t size);
-    void finishEdit();
-    // A cursor over [from, to], placed without asking the layout where it is
-    // on screen.
+    // Builds the document with `fill`, recording no undo; the caret goes to the end.
+    void load(const std::function<void()>& fill);
+    // A cursor over [from, to].
     QTextCursor cursorOver(int from, int to) const;
-    // The caret and selection: the editor's, or the one waiting for the
-    // background layout.
-    QTextCursor caret() const;
-    // Gives the editor `cursor`; while a background layout runs, it waits for
-    // the layout to reach the end.
+    // Gives the editor `cursor` and brings it into view.
     void placeCaret(const QTextCursor& cursor);
-    void placeWaitingCaret();
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Measuring paragraphs above the view moved the text in it by `by`.
+    void keepView(qreal y, qreal by);
 
     QTextEdit& edit_;
     QTextCursor undoCursor_;
@@ -97,14 +99,9 @@ private:
     bool lineSeparators_ = false;
     std::optional<CharFormat> pending_;
     bool movingCaret_ = false;
-    std::size_t editStart_ = SIZE_MAX;
-    std::size_t editSize_ = 0;
+    // Owned by the document.
+    LazyLayout* layout_;
     BackgroundLayout background_;
-    // While a background layout runs, Qt's caret stays at the top, where the
-    // layout is, since Qt lays out everything before its caret whenever it
-    // draws, blinks or scrolls to it. The caret the commands set waits here,
-    // moving with the edits.
-    QTextCursor waitingCaret_;
 };
 
 }  // namespace pexira

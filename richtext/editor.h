@@ -73,6 +73,9 @@ public:
     // (File > Open), with the caret at its end; an editor may build it
     // without recording undo steps.
     virtual void loadRichText(const RichText& text);
+    // The same for a document the caller gives up: an editor may free it as
+    // it goes.
+    virtual void loadRichText(RichText&& text) { loadRichText(static_cast<const RichText&>(text)); }
 
     // ---- Operations built on the primitives ----
 

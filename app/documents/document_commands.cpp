@@ -165,7 +165,7 @@ DocumentCommands::LoadOutcome DocumentCommands::loadFile(const QString& path) {
         error = result->error;
         if (error.empty()) {
             endedEarly = result->report.endedEarly || result->report.truncatedBinary;
-            editor_.loadRichText(result->document);
+            editor_.loadRichText(std::move(result->document));
             state_.path = path;
             state_.label = DocumentState::labelFor(path);
             caption(state_.label);

@@ -652,17 +652,19 @@ TEST_F(MainWindowTest, TheStatusLineSaysWhileALargeDocumentIsLaidOut) {
     window->action("fileOpen")->trigger();
     QLabel& status = *window->statusFields().status;
     EXPECT_TRUE(QTest::qWaitFor([&] { return status.text() == QStringLiteral("Laying out\u2026"); }, 5000));
-    // The first page is on screen meanwhile.
-    EXPECT_EQ(rtb().verticalScrollBar()->value(), 0);
-
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->editor().backgroundLayout().running(); }, 60000));
-    QApplication::processEvents();
-    EXPECT_EQ(status.text(), "Ready");
-    // Then the view moves to the caret at the end of the text.
+    // The view is at the caret, at the end of the text, at once, and stays
+    // there while the paragraphs above it are measured.
     EXPECT_EQ(window->editor().selectionStart(), document.size());
     EXPECT_EQ(rtb().textCursor().position(), rtb().document()->characterCount() - 1);
     EXPECT_TRUE(rtb().viewport()->rect().intersects(rtb().cursorRect()));
     EXPECT_GT(rtb().verticalScrollBar()->value(), 0);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->editor().backgroundLayout().running(); }, 60000));
+    QApplication::processEvents();
+    EXPECT_EQ(status.text(), "Ready");
+    EXPECT_TRUE(rtb().viewport()->rect().intersects(rtb().cursorRect()))
+        << rtb().verticalScrollBar()->value() << " of " << rtb().verticalScrollBar()->maximum() << ", caret at "
+        << rtb().cursorRect().y();
 }
 
 // A command-line document that cannot be opened: the message shows over the

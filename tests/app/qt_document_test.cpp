@@ -1,4 +1,5 @@
 #include "app/qt_document.h"
+#include "richtext/pieces.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,33 @@ TEST_F(QtDocument, ALongRunArrivesWholeInOneFragment) {
     for (auto it = block.begin(); !it.atEnd(); ++it) ++fragments;
     EXPECT_EQ(fragments, 1);
     EXPECT_EQ(block.next().text(), "end");
+}
+
+// A document given in pieces of whole paragraphs fills Qt's document as the
+// whole one does: text, runs, line breaks and every paragraph's alignment,
+// also of the paragraph a piece ends before.
+TEST_F(QtDocument, PiecesFillTheDocumentAsTheWholeDoes) {
+    const CharFormat ml{u"ML-Pexira", 12.0, false, false, false, false, 0};
+    const CharFormat en{u"Times New Roman", 10.5, true, false, false, false, 0x112233};
+    RichText text;
+    for (int n = 0; n < 30; ++n) {
+        text.append(u"Ikv sIm", n % 3 ? ml : en);
+        if (n % 4 == 0) text.appendBreak(BreakKind::Line, en);
+        text.append(u"word", en);
+        text.setLastParagraphAlignment(Alignment(n % 4));
+        text.appendBreak(BreakKind::Paragraph, n % 2 ? ml : en);
+    }
+    text.setLastParagraphAlignment(Alignment::Right);
+
+    QTextDocument whole;
+    fillQtDocument(whole, text);
+    for (const std::size_t size : {1, 20, 100, 1000}) {
+        SCOPED_TRACE(size);
+        QTextDocument pieces;
+        fillQtDocument(pieces, cutAtParagraphs(RichText(text), size));
+        EXPECT_EQ(pieces.toHtml(), whole.toHtml());
+        EXPECT_EQ(pieces.lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    }
 }
 
 }  // namespace

@@ -120,14 +120,15 @@ TEST(QtEditorWholeDocument, AWriteBackLaidOutInTheBackgroundUndoesInOneStep) {
     }
     editor.setSelection(editor.length(), 0);
     ASSERT_TRUE(editor.backgroundLayout().running());
-    // Qt's own caret stays on the laid-out first page meanwhile.
-    EXPECT_EQ(widget.textCursor().position(), 0);
+    // The caret is at the end and in view at once, and stays in view while
+    // the paragraphs above it are measured.
     EXPECT_TRUE(editor.richText() == after);
     EXPECT_EQ(editor.selectionStart(), after.size());
+    EXPECT_EQ(widget.textCursor().position(), widget.document()->characterCount() - 1);
+    EXPECT_TRUE(widget.viewport()->rect().intersects(widget.cursorRect()));
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !editor.backgroundLayout().running(); }, 60000));
     EXPECT_EQ(editor.selectionStart(), after.size());
-    EXPECT_EQ(widget.textCursor().position(), widget.document()->characterCount() - 1);
     EXPECT_TRUE(widget.viewport()->rect().intersects(widget.cursorRect()));
 
     editor.undo();

@@ -32,6 +32,9 @@ void BM_StartUpToUsableWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToUsableWindow)->Unit(benchmark::kMillisecond);
 
+// Keys typed at the end of 1 MB of text in a window on screen, each laid out
+// (a window never shown has no page width, and nothing of its text is laid
+// out: a keystroke there costs less than a user's).
 void BM_KeystrokeAtTheEndOfAMegabyte(benchmark::State& state) {
     pexira::MemorySettingsStore settings;
     pexira::MainWindow window(settings);
@@ -39,8 +42,11 @@ void BM_KeystrokeAtTheEndOfAMegabyte(benchmark::State& state) {
     std::u16string text;
     const std::u16string_view para = u"Ikv\u00A1 sIm {Ia Hu\u00C2 ab\r\n";
     while (text.size() < (1u << 20)) text += para;
+    window.show();
     window.editor().setRichText(pexira::RichText::plain(text, pexira::CharFormat{u"ML-Pexira", 12.0}));
     window.editor().setSelection(window.editor().length(), 0);
+    while (window.editor().backgroundLayout().running()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QApplication::processEvents();
     const char keys[] = "kdka ";
     std::size_t i = 0;
     for (auto _ : state) {
@@ -69,7 +75,11 @@ void BM_OpenTenMegabytes(benchmark::State& state) {
     window.load();
     window.show();
     for (auto _ : state) {
-        window.editor().loadRichText(document);
+        // File > Open hands the document it read over to the window.
+        state.PauseTiming();
+        pexira::RichText read = document;
+        state.ResumeTiming();
+        window.editor().loadRichText(std::move(read));
         window.editor().setSelection(window.editor().length(), 0);
         QApplication::processEvents();
         while (state.range(0) && window.editor().backgroundLayout().running()) {
@@ -79,8 +89,8 @@ void BM_OpenTenMegabytes(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenTenMegabytes)->ArgName("laidOut")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// A key pressed as soon as the opened document is on screen: the keystroke
-// waits for Qt to lay out everything before the caret at the end.
+// A key pressed as soon as the opened document is on screen, at the caret at
+// its end, while the paragraphs above are still being measured.
 void BM_TypeRightAfterOpeningTenMegabytes(benchmark::State& state) {
     const pexira::RichText document = tenMegabytes();
     pexira::MemorySettingsStore settings;
@@ -88,7 +98,10 @@ void BM_TypeRightAfterOpeningTenMegabytes(benchmark::State& state) {
     window.load();
     window.show();
     for (auto _ : state) {
-        window.editor().loadRichText(document);
+        state.PauseTiming();
+        pexira::RichText read = document;
+        state.ResumeTiming();
+        window.editor().loadRichText(std::move(read));
         QApplication::processEvents();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));

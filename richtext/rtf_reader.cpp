@@ -424,6 +424,9 @@ int hexValue(char c) {
 
 RichText Reader::run() {
     buf_.reserve(4096);
+    // No character takes less than a byte of RTF: the text never grows into
+    // a copy of itself, and the room it does not use is never touched.
+    out_.reserve(std::size_t(end_ - p_));
     while (p_ < end_ && !done_) {
         const char c = *p_;
         switch (c) {

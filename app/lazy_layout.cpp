@@ -139,6 +139,7 @@ void LazyLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
     // size, the default font or text option changed.
     if ((charsRemoved == 0 && charsAdded == length) || oldLast < std::ptrdiff_t(first)) {
         width_ = doc.pageSize().width();
+        pageless_ = doc.pageSize().isNull();
         first = 0;
         last = blocks - 1;
         metrics_.replace(0, metrics_.size(), blocks);
@@ -150,7 +151,7 @@ void LazyLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
 
     QTextBlock block = doc.findBlockByNumber(int(first));
     const QTextBlock end = doc.findBlockByNumber(int(last));
-    const bool lazy = end.position() + end.length() - block.position() >= kMinimumLazyChange;
+    const bool lazy = pageless_ || end.position() + end.length() - block.position() >= kMinimumLazyChange;
     if (lazy) {
         const QFontMetricsF font(doc.defaultFont());
         const double charWidth = measuredChars_ > 0 ? measuredWidth_ / measuredChars_ : font.averageCharWidth();
@@ -174,7 +175,7 @@ void LazyLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
     } else {
         emit update(below(top));
     }
-    if (lazy) emit estimatesAppeared();
+    if (estimating()) emit estimatesAppeared();
 }
 
 bool LazyLayout::measure(int budgetMs) {
@@ -213,7 +214,7 @@ bool LazyLayout::measure(int budgetMs) {
 qint64 LazyLayout::lineCount() const { return metrics_.totalLines(); }
 
 qint64 LazyLayout::lineOf(int position) const {
-    if (!current()) return 0;
+    if (!current() || pageless_) return 0;
     const QTextBlock block = document()->findBlock(position);
     if (!block.isValid()) return metrics_.totalLines();
     const QTextLine line = laidOut(block)->lineForTextPosition(position - block.position());
@@ -221,19 +222,20 @@ qint64 LazyLayout::lineOf(int position) const {
 }
 
 QSizeF LazyLayout::documentSize() const {
+    if (pageless_) return QSizeF(0, 0);
     return QSizeF(std::max<qreal>(width_, 0), metrics_.total() + 2 * margin());
 }
 
 QRectF LazyLayout::frameBoundingRect(QTextFrame*) const { return QRectF(QPointF(0, 0), documentSize()); }
 
 QRectF LazyLayout::blockBoundingRect(const QTextBlock& block) const {
-    if (!block.isValid() || !current()) return QRectF();
+    if (!block.isValid() || !current() || pageless_) return QRectF();
     const QTextLayout* layout = laidOut(block);
     return QRectF(layout->position(), QSizeF(lineWidth(), metrics_.height(std::size_t(block.blockNumber()))));
 }
 
 int LazyLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const {
-    if (!current()) return -1;
+    if (!current() || pageless_) return -1;
     const QTextBlock block = document()->findBlockByNumber(int(metrics_.at(point.y() - margin())));
     const QTextLayout* layout = laidOut(block);
     const QPointF local = point - layout->position();
@@ -248,7 +250,7 @@ int LazyLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) cons
 }
 
 void LazyLayout::draw(QPainter* painter, const PaintContext& context) {
-    if (!current()) return;
+    if (!current() || pageless_) return;
     drawing_ = true;
     const qreal m = margin();
     const qreal top = context.clip.isValid() ? context.clip.top() : 0;

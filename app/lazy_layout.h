@@ -37,8 +37,8 @@ public:
     QRectF frameBoundingRect(QTextFrame* frame) const override;
     QRectF blockBoundingRect(const QTextBlock& block) const override;
 
-    // Whether some paragraph's height is still an estimate.
-    bool estimating() const { return metrics_.estimated() > 0; }
+    // Whether some paragraph's height is still an estimate to measure.
+    bool estimating() const { return !pageless_ && metrics_.estimated() > 0; }
     // Measures estimated paragraphs, from the top, for about `budgetMs`;
     // false once none is left.
     bool measure(int budgetMs);
@@ -79,6 +79,9 @@ private:
 
     mutable BlockMetrics metrics_;
     qreal width_ = 0;
+    // A text edit never shown has no page yet: nothing is laid out, as
+    // nothing is drawn.
+    bool pageless_ = true;
     int cursorWidth_ = 1;
     // Averages learnt from measured paragraphs, for the estimates.
     mutable double measuredWidth_ = 0;

@@ -135,6 +135,23 @@ TEST_F(LazyLayoutTest, EditsLeaveTheLayoutOfTheDocumentAsItIs) {
     }
 }
 
+// Until the text edit is shown it has no page, and nothing is laid out.
+TEST(LazyLayoutPage, NothingIsLaidOutBeforeThereIsAPage) {
+    QTextEdit edit;
+    auto* layout = new LazyLayout(edit.document());
+    edit.document()->setDocumentLayout(layout);
+    edit.setPlainText(paragraphs(150'000));
+    EXPECT_FALSE(layout->estimating());
+    EXPECT_FALSE(layout->measure(50));
+    EXPECT_TRUE(layout->blockBoundingRect(edit.document()->lastBlock()).isNull());
+    EXPECT_EQ(layout->hitTest(QPointF(10, 10), Qt::FuzzyHit), -1);
+
+    edit.resize(420, 300);
+    edit.show();
+    EXPECT_TRUE(layout->estimating());
+    EXPECT_FALSE(layout->blockBoundingRect(edit.document()->lastBlock()).isNull());
+}
+
 // A click on the place the caret is drawn for a position finds that position.
 TEST_F(LazyLayoutTest, HitTestsFindThePositionsTheCaretIsDrawnAt) {
     edit.setPlainText(paragraphs(3'000));

@@ -5,6 +5,9 @@
 namespace pexira {
 
 BackgroundLayout::BackgroundLayout(LazyLayout& layout) : layout_(layout) {
+    delay_.setSingleShot(true);
+    delay_.setInterval(kDelayMs);
+    connect(&delay_, &QTimer::timeout, &step_, qOverload<>(&QTimer::start));
     step_.setInterval(0);
     connect(&step_, &QTimer::timeout, this, &BackgroundLayout::step);
     connect(&layout_, &LazyLayout::estimatesAppeared, this, &BackgroundLayout::start);
@@ -12,8 +15,8 @@ BackgroundLayout::BackgroundLayout(LazyLayout& layout) : layout_(layout) {
 }
 
 void BackgroundLayout::start() {
-    if (step_.isActive()) return;
-    step_.start();
+    if (running()) return;
+    delay_.start();
     sinceReport_.start();
     emit started();
 }

@@ -19,11 +19,14 @@ class BackgroundLayout : public QObject {
 public:
     // One step measures for about this long.
     static constexpr int kStepMs = 12;
+    // The steps start this long after the change, once the window has drawn
+    // it and taken the keys typed meanwhile.
+    static constexpr int kDelayMs = 50;
 
     explicit BackgroundLayout(LazyLayout& layout);
 
     // Whether paragraphs are still to be measured.
-    bool running() const { return step_.isActive(); }
+    bool running() const { return delay_.isActive() || step_.isActive(); }
 
 signals:
     void started();
@@ -36,6 +39,7 @@ private:
     void step();
 
     LazyLayout& layout_;
+    QTimer delay_;
     QTimer step_;
     QElapsedTimer sinceReport_;
 };

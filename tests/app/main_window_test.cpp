@@ -667,6 +667,47 @@ TEST_F(MainWindowTest, TheStatusLineSaysWhileALargeDocumentIsLaidOut) {
         << rtb().cursorRect().y();
 }
 
+// While the paragraphs of a large document are still measured, a click in
+// the middle of it puts the caret under the pointer, typing lands there, and
+// Page Down and Ctrl+Home move as they would in a measured document.
+TEST_F(MainWindowTest, ClicksKeysAndScrollingWorkWhileALargeDocumentIsMeasured) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("large.rtf");
+    const RichText document = writeLargeDocument(path);
+    dialogs->files = {path};
+    window->action("fileOpen")->trigger();
+    ASSERT_TRUE(window->editor().backgroundLayout().running());
+
+    QScrollBar& bar = *rtb().verticalScrollBar();
+    bar.setValue(bar.maximum() / 2);
+    QApplication::processEvents();
+    const QPoint point(60, rtb().viewport()->height() / 2);
+    QTest::mouseClick(rtb().viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    const int clicked = rtb().textCursor().position();
+    EXPECT_GT(clicked, rtb().document()->characterCount() / 4);
+    EXPECT_LT(clicked, rtb().document()->characterCount() * 3 / 4);
+    EXPECT_EQ(rtb().cursorForPosition(point).position(), clicked);
+
+    window->action("layout7")->trigger();
+    typeKeys("xyz");
+    const std::size_t at = window->editor().selectionStart() - 3;
+    EXPECT_EQ(window->editor().textRange(at, 3), u"xyz");
+    EXPECT_TRUE(rtb().viewport()->rect().intersects(rtb().cursorRect()));
+
+    const int line = rtb().cursorRect().top();
+    QTest::keyClick(&rtb(), Qt::Key_PageDown);
+    EXPECT_GT(rtb().textCursor().position(), clicked);
+    EXPECT_TRUE(rtb().viewport()->rect().intersects(rtb().cursorRect()));
+    EXPECT_NEAR(rtb().cursorRect().top(), line, rtb().viewport()->height() / 4);
+    QTest::keyClick(&rtb(), Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(rtb().textCursor().position(), 0);
+    EXPECT_LE(bar.value(), rtb().document()->documentMargin());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->editor().backgroundLayout().running(); }, 60000));
+    EXPECT_EQ(window->editor().textRange(at, 3), u"xyz");
+    EXPECT_EQ(window->editor().length(), document.size() + 3);
+}
+
 // A command-line document that cannot be opened: the message shows over the
 // main window, which goes on with a new document.
 TEST(StartUpTest, ABadCommandLineDocumentIsReportedOverTheWindow) {

@@ -46,6 +46,17 @@ std::string hex(std::u16string_view text) {
     return out;
 }
 
+// A document large enough that the window measures it in the background after
+// File > Open, written to `path`.
+RichText writeLargeDocument(const QString& path) {
+    RichText document =
+        bench::sampleDocument(3u << 20, CharFormat{u"ML-Pexira", 12.0}, CharFormat{u"Times New Roman", 12.0}, 5);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(writeRtf(document)));
+    return document;
+}
+
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -61,6 +72,14 @@ protected:
 
     // Presses keys as a keyboard does: the letter keys with Shift for capitals.
     void typeKeys(const QString& keys, bool capsLockOn = false) { typeKeysInto(&rtb(), keys, capsLockOn); }
+    // Opens such a document, written in `dir`, through File > Open.
+    RichText openLargeDocument(const QTemporaryDir& dir) {
+        const QString path = dir.filePath("large.rtf");
+        RichText document = writeLargeDocument(path);
+        dialogs->files = {path};
+        window->action("fileOpen")->trigger();
+        return document;
+    }
     static void typeKeysInto(QWidget* target, const QString& keys, bool capsLockOn = false) {
         for (QChar c : keys) {
             Qt::KeyboardModifiers mods = Qt::NoModifier;
@@ -614,23 +633,10 @@ TEST_F(MainWindowTest, EscWhileOpeningKeepsTheDocumentThatWasThere) {
     EXPECT_EQ(window->windowTitle(), "Pexira! - " + other);
 }
 
-// A document large enough that Qt lays it out in the background after File >
-// Open, written to `path`.
-RichText writeLargeDocument(const QString& path) {
-    RichText document =
-        bench::sampleDocument(3u << 20, CharFormat{u"ML-Pexira", 12.0}, CharFormat{u"Times New Roman", 12.0}, 5);
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray::fromStdString(writeRtf(document)));
-    return document;
-}
 
 TEST_F(MainWindowTest, TypingWorksRightAfterOpeningALargeDocument) {
     QTemporaryDir dir;
-    const QString path = dir.filePath("large.rtf");
-    const RichText document = writeLargeDocument(path);
-    dialogs->files = {path};
-    window->action("fileOpen")->trigger();
+    const RichText document = openLargeDocument(dir);
     ASSERT_TRUE(window->editor().backgroundLayout().running());
     EXPECT_EQ(window->editor().selectionStart(), document.size());
 
@@ -646,10 +652,7 @@ TEST_F(MainWindowTest, TypingWorksRightAfterOpeningALargeDocument) {
 
 TEST_F(MainWindowTest, TheStatusLineSaysWhileALargeDocumentIsLaidOut) {
     QTemporaryDir dir;
-    const QString path = dir.filePath("large.rtf");
-    const RichText document = writeLargeDocument(path);
-    dialogs->files = {path};
-    window->action("fileOpen")->trigger();
+    const RichText document = openLargeDocument(dir);
     QLabel& status = *window->statusFields().status;
     EXPECT_TRUE(QTest::qWaitFor([&] { return status.text() == QStringLiteral("Laying out\u2026"); }, 5000));
     // The view is at the caret, at the end of the text, at once, and stays
@@ -672,10 +675,7 @@ TEST_F(MainWindowTest, TheStatusLineSaysWhileALargeDocumentIsLaidOut) {
 // Page Down and Ctrl+Home move as they would in a measured document.
 TEST_F(MainWindowTest, ClicksKeysAndScrollingWorkWhileALargeDocumentIsMeasured) {
     QTemporaryDir dir;
-    const QString path = dir.filePath("large.rtf");
-    const RichText document = writeLargeDocument(path);
-    dialogs->files = {path};
-    window->action("fileOpen")->trigger();
+    const RichText document = openLargeDocument(dir);
     ASSERT_TRUE(window->editor().backgroundLayout().running());
 
     QScrollBar& bar = *rtb().verticalScrollBar();

@@ -6,7 +6,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include "app/qt_document.h"
+#include "qtdocument/qt_document.h"
 #include "app/qt_keys.h"
 #include "app/word_moves.h"
 #include "input/input_engine.h"

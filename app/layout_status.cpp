@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/background_layout.h"
+#include "qtdocument/background_layout.h"
 
 namespace pexira {
 

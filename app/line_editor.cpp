@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/qt_document.h"
+#include "qtdocument/qt_document.h"
 #include "app/qt_keys.h"
 
 namespace pexira {

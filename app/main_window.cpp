@@ -29,7 +29,7 @@
 #include "app/publishing/publishing_menu.h"
 #include "app/line_editor.h"
 #include "app/menu_table.h"
-#include "app/settings/settings_catalogue.h"
+#include "settings/settings_catalogue.h"
 #include "app/status_fields.h"
 #include "app/tools_commands.h"
 #include "app/unicode/unicode_commands.h"

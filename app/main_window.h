@@ -14,7 +14,7 @@
 
 #include "app/dialogs.h"
 #include "app/document_state.h"
-#include "app/qt_editor.h"
+#include "qtdocument/qt_editor.h"
 #include "input/input_engine.h"
 #include "richtext/progress.h"
 

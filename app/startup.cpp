@@ -8,9 +8,9 @@
 #include <QTimer>
 
 #include "app/main_window.h"
-#include "app/program_folder.h"
-#include "app/settings/qsettings_store.h"
-#include "app/settings/settings_catalogue.h"
+#include "settings/program_folder.h"
+#include "settings/qsettings_store.h"
+#include "settings/settings_catalogue.h"
 #include "app/single_instance.h"
 #include "app/splash_window.h"
 

@@ -15,7 +15,7 @@
 #include "app/picker/chart_window.h"
 #include "app/picker/picker_window.h"
 #include "app/print/print_dialog.h"
-#include "app/settings/settings_catalogue.h"
+#include "settings/settings_catalogue.h"
 #include "print/printers.h"
 
 namespace pexira {

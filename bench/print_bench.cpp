@@ -7,7 +7,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include "app/program_folder.h"
+#include "settings/program_folder.h"
 #include "bench/sample_document.h"
 #include "print/print_document.h"
 

@@ -11,8 +11,8 @@
 #include "app/editor_widget.h"
 #include "app/heap_policy.h"
 #include "app/main_window.h"
-#include "app/program_folder.h"
-#include "app/settings/memory_settings_store.h"
+#include "settings/program_folder.h"
+#include "settings/memory_settings_store.h"
 #include "bench/sample_document.h"
 #include "richtext/document_file.h"
 

@@ -8,7 +8,7 @@
 #include <QApplication>
 
 #include "app/main_window.h"
-#include "app/settings/memory_settings_store.h"
+#include "settings/memory_settings_store.h"
 #include "bench/sample_document.h"
 #include "hyphenation/hyphenation_passes.h"
 #include "richtext/autoformat.h"

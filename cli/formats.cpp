@@ -11,7 +11,7 @@
 #include "cli/publishing_formats.h"
 #include "cli/terminal_progress.h"
 
-#include "app/settings/settings_catalogue.h"
+#include "settings/settings_catalogue.h"
 #include "text/mltext.h"
 #include "text/utf8.h"
 #include "richtext/breaks.h"

@@ -8,8 +8,8 @@
 
 #include <cstdio>
 
-#include "app/program_folder.h"
-#include "app/settings/settings_catalogue.h"
+#include "settings/program_folder.h"
+#include "settings/settings_catalogue.h"
 #include "cli/formats.h"
 #include "cli/options.h"
 #include "cli/read_input.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/settings/settings_catalogue.h"
+#include "settings/settings_catalogue.h"
 
 namespace pexira::print {
 namespace {

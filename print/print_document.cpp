@@ -14,7 +14,7 @@
 
 #include <string>
 
-#include "app/qt_document.h"
+#include "qtdocument/qt_document.h"
 
 namespace pexira::print {
 namespace {

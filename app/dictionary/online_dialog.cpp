@@ -10,7 +10,7 @@
 
 #include "app/dialogs.h"
 #include "app/dictionary/online_dictionaries.h"
-#include "dictionary/online_address.h"
+#include "app/dictionary/online_address.h"
 
 namespace pexira {
 namespace {

@@ -3,9 +3,9 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "app/settings/settings_store.h"
-#include "dictionary/connection_probe.h"
-#include "dictionary/online_address.h"
+#include "settings/settings_store.h"
+#include "app/dictionary/connection_probe.h"
+#include "app/dictionary/online_address.h"
 
 namespace pexira {
 

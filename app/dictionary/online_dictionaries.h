@@ -7,7 +7,7 @@
 
 #include <chrono>
 
-#include "app/settings/settings_catalogue.h"
+#include "settings/settings_catalogue.h"
 
 namespace pexira {
 

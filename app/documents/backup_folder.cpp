@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "app/settings/settings_catalogue.h"
+#include "settings/settings_catalogue.h"
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>

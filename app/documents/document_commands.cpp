@@ -12,7 +12,7 @@
 #include "app/dialogs.h"
 #include "app/documents/backup_folder.h"
 #include "app/documents/document_clipboard.h"
-#include "app/settings/settings_catalogue.h"
+#include "settings/settings_catalogue.h"
 #include "richtext/document_file.h"
 #include "richtext/editor.h"
 #include "richtext/progress.h"

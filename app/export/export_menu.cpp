@@ -1,7 +1,7 @@
 #include "app/export/export_menu.h"
 
 #include "app/main_window.h"
-#include "app/settings/settings_catalogue.h"
+#include "settings/settings_catalogue.h"
 
 namespace pexira {
 

@@ -1,6 +1,6 @@
 #include "app/hyphenation/auto_hyphen.h"
 
-#include "app/settings/settings_catalogue.h"
+#include "settings/settings_catalogue.h"
 
 namespace pexira {
 

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/dialogs.h"
-#include "app/qt_document.h"
+#include "qtdocument/qt_document.h"
 #include "richtext/editor.h"
 #include "richtext/progress.h"
 

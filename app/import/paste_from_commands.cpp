@@ -8,7 +8,7 @@
 
 #include "app/documents/document_clipboard.h"
 #include "app/main_window.h"
-#include "app/settings/settings_catalogue.h"
+#include "settings/settings_catalogue.h"
 #include "import/paste_from.h"
 
 namespace pexira {

@@ -10,7 +10,7 @@
 
 #include "app/info/quote_rule.h"
 #include "app/info/sayings.h"
-#include "app/settings/settings_catalogue.h"
+#include "settings/settings_catalogue.h"
 
 namespace pexira {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "app/documents/document_commands.h"
 #include "app/main_window.h"
-#include "app/settings/settings_catalogue.h"
+#include "settings/settings_catalogue.h"
 #include "app/status_fields.h"
 #include "legacy/legacy_conversion.h"
 

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/options/choice_list.h"
-#include "app/settings/settings_catalogue.h"
+#include "settings/settings_catalogue.h"
 
 namespace pexira {
 namespace {

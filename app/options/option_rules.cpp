@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/settings/settings_catalogue.h"
+#include "settings/settings_catalogue.h"
 
 namespace pexira::options {
 namespace {

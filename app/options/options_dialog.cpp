@@ -20,7 +20,7 @@
 #include "app/documents/backup_folder.h"
 #include "app/options/choice_list.h"
 #include "app/options/option_rules.h"
-#include "app/settings/settings_catalogue.h"
+#include "settings/settings_catalogue.h"
 
 namespace pexira {
 namespace {

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/picker/keyboard_chart.h"
-#include "app/qt_document.h"
+#include "qtdocument/qt_document.h"
 
 namespace pexira {
 

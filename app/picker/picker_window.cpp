@@ -8,7 +8,7 @@
 
 #include "app/picker/picker_press.h"
 #include "app/picker/picker_table.h"
-#include "app/qt_document.h"
+#include "qtdocument/qt_document.h"
 
 namespace pexira {
 

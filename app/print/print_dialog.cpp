@@ -16,7 +16,7 @@
 
 #include "app/dialogs.h"
 #include "app/print/margin_box.h"
-#include "app/settings/settings_catalogue.h"
+#include "settings/settings_catalogue.h"
 #include "print/print_document.h"
 #include "print/printers.h"
 

@@ -8,7 +8,7 @@
 #include "app/import/progress_window.h"
 #include "app/main_window.h"
 #include "app/publishing/publishing_commands.h"
-#include "app/settings/settings_catalogue.h"
+#include "settings/settings_catalogue.h"
 
 namespace pexira {
 namespace {

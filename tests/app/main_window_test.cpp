@@ -17,13 +17,13 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "app/background_layout.h"
+#include "qtdocument/background_layout.h"
 #include "app/documents/document_commands.h"
 #include "app/editor_widget.h"
-#include "app/qt_document.h"
+#include "qtdocument/qt_document.h"
 #include "app/main_window.h"
 #include "app/menu_table.h"
-#include "app/settings/memory_settings_store.h"
+#include "settings/memory_settings_store.h"
 #include "app/single_instance.h"
 #include "app/startup.h"
 #include "app/status_fields.h"

@@ -16,8 +16,8 @@
 #include "app/detect/detect_dialog.h"
 #include "app/documents/document_clipboard.h"
 #include "app/main_window.h"
-#include "app/settings/memory_settings_store.h"
-#include "app/settings/settings_catalogue.h"
+#include "settings/memory_settings_store.h"
+#include "settings/settings_catalogue.h"
 #include "../../detect/sample_texts.h"
 #include "../scripted_dialogs.h"
 

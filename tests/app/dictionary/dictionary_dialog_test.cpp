@@ -15,11 +15,11 @@
 
 #include "app/dictionary/dictionary_dialog.h"
 #include "app/dictionary/online_dictionaries.h"
-#include "app/settings/memory_settings_store.h"
+#include "settings/memory_settings_store.h"
 #include "tests/app/dictionary/url_recorder.h"
 #include "tests/app/scripted_dialogs.h"
 #include "tests/dictionary/dictionary_fixtures.h"
-#include "tests/dictionary/local_server.h"
+#include "tests/app/dictionary/local_server.h"
 
 namespace pexira {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "app/dictionary/online_dialog.h"
 #include "app/dictionary/online_dictionaries.h"
-#include "app/settings/memory_settings_store.h"
+#include "settings/memory_settings_store.h"
 #include "tests/app/scripted_dialogs.h"
 
 namespace pexira {

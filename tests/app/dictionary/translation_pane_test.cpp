@@ -18,7 +18,7 @@
 #include "app/dictionary/dictionary_dialog.h"
 #include "app/editor_widget.h"
 #include "app/main_window.h"
-#include "app/settings/memory_settings_store.h"
+#include "settings/memory_settings_store.h"
 #include "tests/app/scripted_dialogs.h"
 #include "tests/dictionary/dictionary_fixtures.h"
 

@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "app/settings/settings_catalogue.h"
+#include "settings/settings_catalogue.h"
 #include "documents_test_support.h"
 
 namespace pexira::backup {

@@ -17,8 +17,8 @@
 
 #include "app/dialogs.h"
 #include "app/documents/document_clipboard.h"
-#include "app/qt_editor.h"
-#include "app/settings/memory_settings_store.h"
+#include "qtdocument/qt_editor.h"
+#include "settings/memory_settings_store.h"
 #include "documents_test_support.h"
 #include "text/mltext.h"
 #include "richtext/document_file.h"

@@ -17,8 +17,8 @@
 #include "app/dialogs.h"
 #include "app/hyphenation/auto_hyphen.h"
 #include "app/hyphenation/find_replace_dialog.h"
-#include "app/qt_editor.h"
-#include "app/settings/memory_settings_store.h"
+#include "qtdocument/qt_editor.h"
+#include "settings/memory_settings_store.h"
 #include "richtext/progress.h"
 
 namespace pexira {

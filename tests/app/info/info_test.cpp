@@ -17,7 +17,7 @@
 #include "app/info/quote_window.h"
 #include "app/info/sayings.h"
 #include "app/main_window.h"
-#include "app/settings/memory_settings_store.h"
+#include "settings/memory_settings_store.h"
 #include "tests/app/scripted_dialogs.h"
 
 namespace pexira {

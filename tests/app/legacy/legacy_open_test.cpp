@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 
 #include "app/main_window.h"
-#include "app/settings/memory_settings_store.h"
-#include "app/settings/settings_catalogue.h"
+#include "settings/memory_settings_store.h"
+#include "settings/settings_catalogue.h"
 #include "richtext/document_file.h"
 #include "richtext/rtf.h"
 #include "tests/legacy/legacy_documents.h"

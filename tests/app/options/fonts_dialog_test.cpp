@@ -8,7 +8,7 @@
 
 #include "app/options/default_fonts.h"
 #include "app/options/fonts_dialog.h"
-#include "app/settings/memory_settings_store.h"
+#include "settings/memory_settings_store.h"
 #include "richtext/memory_editor.h"
 
 namespace pexira {

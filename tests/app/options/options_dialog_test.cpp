@@ -18,8 +18,8 @@
 
 #include "app/options/option_rules.h"
 #include "app/options/options_dialog.h"
-#include "app/settings/memory_settings_store.h"
-#include "app/settings/settings_catalogue.h"
+#include "settings/memory_settings_store.h"
+#include "settings/settings_catalogue.h"
 #include "tests/app/scripted_dialogs.h"
 
 namespace pexira {

@@ -16,7 +16,7 @@
 #include "app/main_window.h"
 #include "app/options/fonts_dialog.h"
 #include "app/options/options_dialog.h"
-#include "app/settings/memory_settings_store.h"
+#include "settings/memory_settings_store.h"
 #include "tests/app/scripted_dialogs.h"
 
 namespace pexira {

@@ -15,7 +15,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/settings/settings_store.h"
+#include "settings/settings_store.h"
 
 namespace pexira::settings {
 

@@ -1,4 +1,4 @@
-#include "app/settings/settings_catalogue.h"
+#include "settings/settings_catalogue.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +11,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/settings/memory_settings_store.h"
+#include "settings/memory_settings_store.h"
 #include "test_environment.h"
 
 namespace pexira::settings {

@@ -1,4 +1,4 @@
-#include "app/lazy_layout.h"
+#include "qtdocument/lazy_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/qt_document.h"
+#include "qtdocument/qt_document.h"
 
 #include <QTextBlock>
 #include <QTextBlockFormat>

@@ -4,9 +4,9 @@
 
 #include <QElapsedTimer>
 
-#include "dictionary/connection_probe.h"
-#include "dictionary/online_address.h"
-#include "tests/dictionary/local_server.h"
+#include "app/dictionary/connection_probe.h"
+#include "app/dictionary/online_address.h"
+#include "tests/app/dictionary/local_server.h"
 
 namespace pexira {
 namespace {

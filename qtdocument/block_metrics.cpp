@@ -1,4 +1,4 @@
-#include "app/block_metrics.h"
+#include "qtdocument/block_metrics.h"
 
 #include <algorithm>
 

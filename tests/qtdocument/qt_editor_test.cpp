@@ -1,4 +1,4 @@
-#include "app/qt_editor.h"
+#include "qtdocument/qt_editor.h"
 
 #include <QApplication>
 #include <QTest>

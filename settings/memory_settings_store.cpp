@@ -1,4 +1,4 @@
-#include "app/settings/memory_settings_store.h"
+#include "settings/memory_settings_store.h"
 
 namespace pexira {
 

@@ -14,7 +14,7 @@
 
 #include <cstddef>
 
-#include "app/block_metrics.h"
+#include "qtdocument/block_metrics.h"
 
 class QTextLayout;
 

@@ -1,6 +1,6 @@
-#include "app/background_layout.h"
+#include "qtdocument/background_layout.h"
 
-#include "app/lazy_layout.h"
+#include "qtdocument/lazy_layout.h"
 
 namespace pexira {
 

@@ -10,7 +10,7 @@
 
 #include <QString>
 
-#include "app/settings/settings_store.h"
+#include "settings/settings_store.h"
 
 namespace pexira {
 

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <vector>
 
-#include "app/settings/settings_store.h"
+#include "settings/settings_store.h"
 
 // Lets test failures show QString values as text.
 inline void PrintTo(const QString& text, std::ostream* os)

@@ -12,8 +12,8 @@
 #include <functional>
 #include <optional>
 
-#include "app/background_layout.h"
-#include "app/lazy_layout.h"
+#include "qtdocument/background_layout.h"
+#include "qtdocument/lazy_layout.h"
 #include "richtext/editor.h"
 
 class QTextEdit;

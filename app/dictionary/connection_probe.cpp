@@ -1,4 +1,4 @@
-#include "dictionary/connection_probe.h"
+#include "app/dictionary/connection_probe.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>

@@ -1,4 +1,4 @@
-#include "app/qt_editor.h"
+#include "qtdocument/qt_editor.h"
 
 #include <QScrollBar>
 #include <QTextBlock>
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "app/qt_document.h"
+#include "qtdocument/qt_document.h"
 #include "richtext/pieces.h"
 
 namespace pexira {

@@ -1,4 +1,4 @@
-#include "dictionary/online_address.h"
+#include "app/dictionary/online_address.h"
 
 namespace pexira {
 

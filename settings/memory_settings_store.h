@@ -5,7 +5,7 @@
 #include <QHash>
 #include <QString>
 
-#include "app/settings/settings_store.h"
+#include "settings/settings_store.h"
 
 namespace pexira {
 

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "app/settings/settings_catalogue.h"
+#include "settings/settings_catalogue.h"
 
 namespace pexira::test {
 

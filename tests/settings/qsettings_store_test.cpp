@@ -1,4 +1,4 @@
-#include "app/settings/qsettings_store.h"
+#include "settings/qsettings_store.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/settings/settings_catalogue.h"
+#include "settings/settings_catalogue.h"
 #include "test_environment.h"
 
 namespace pexira {

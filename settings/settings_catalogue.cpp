@@ -1,4 +1,4 @@
-#include "app/settings/settings_catalogue.h"
+#include "settings/settings_catalogue.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -51,7 +51,7 @@ void BM_ImportWordList100k(benchmark::State& state) {
     for (auto _ : state) {
         QTemporaryDir dir;
         const pexira::ImportCounts counts =
-            pexira::importWordList(dir.filePath(QStringLiteral("engmal.db")), parsed(list));
+            pexira::importWordList(QFile::encodeName(dir.filePath(QStringLiteral("engmal.db"))).toStdString(), parsed(list));
         benchmark::DoNotOptimize(counts);
     }
     state.SetLabel(std::to_string(kWords) + " lines read, converted and imported");
@@ -60,10 +60,10 @@ BENCHMARK(BM_ImportWordList100k)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Look100k(benchmark::State& state) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("engmal.db"));
+    const std::string path = QFile::encodeName(dir.filePath(QStringLiteral("engmal.db"))).toStdString();
     pexira::importWordList(path, parsed(generatedList()));
     pexira::DictionaryDatabase db(path);
-    const QString word = QString::fromStdString(" " + wordOf(kWords / 2) + " ");
+    const std::u16string word = QString::fromStdString(" " + wordOf(kWords / 2) + " ").toStdU16String();
     for (auto _ : state) {
         const auto result = db.look(word);
         benchmark::DoNotOptimize(result);

@@ -50,8 +50,8 @@ bool isImport(const std::vector<std::string>& args) {
     return false;
 }
 
-QString databasePath(const Options& options) {
-    if (const std::optional<std::string> db = options.value("--db")) return fromLocal(*db);
+std::string databasePath(const Options& options) {
+    if (const std::optional<std::string> db = options.value("--db")) return *db;
     return dictionaryFile();
 }
 
@@ -71,7 +71,7 @@ int runImport(const std::vector<std::string>& args) {
         std::fprintf(stderr, "%s:%d: %s\n", listName.c_str(), error->line, error->reason.c_str());
         return 1;
     }
-    const QString path = databasePath(options);
+    const std::string path = databasePath(options);
     try {
         const ImportCounts counts = importWordList(path, std::get<std::vector<WordListEntry>>(parsed));
         std::fprintf(stderr, "%d words, %d meanings added\n", counts.words, counts.meanings);
@@ -88,15 +88,15 @@ int runLook(const std::vector<std::string>& args) {
     const std::string to = options.value("--to").value_or("mltt");
     if (to != "mltt" && to != "unicode") throw UsageError("--to takes mltt or unicode");
     const auto app = applicationForCommand();
-    const QString path = databasePath(options);
+    const std::string path = databasePath(options);
     DictionaryDatabase database(path);
     if (!database.isOpen()) {
-        std::fprintf(stderr, "The dictionary file could not be opened: %s\n", path.toLocal8Bit().constData());
+        std::fprintf(stderr, "The dictionary file could not be opened: %s\n", path.c_str());
         return 1;
     }
-    const std::optional<LookResult> result = database.look(fromLocal(options.positionals()[0]));
+    const std::optional<LookResult> result = database.look(fromLocal(options.positionals()[0]).toStdU16String());
     if (!result) {
-        std::fprintf(stderr, "The dictionary file could not be read: %s\n", path.toLocal8Bit().constData());
+        std::fprintf(stderr, "The dictionary file could not be read: %s\n", path.c_str());
         return 1;
     }
     if (result->entries == 0) {

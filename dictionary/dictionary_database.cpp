@@ -1,5 +1,6 @@
 #include "dictionary/dictionary_database.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QVariant>
 #include <QtSql/QSqlDatabase>
@@ -10,9 +11,13 @@
 namespace pexira {
 namespace {
 
-QString newConnectionName() {
+std::string newConnectionName() {
     static std::atomic<int> next{0};
-    return QStringLiteral("pexira-dictionary-%1").arg(next++);
+    return "pexira-dictionary-" + std::to_string(next++);
+}
+
+QString qtText(std::u16string_view text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
 }
 
 // A forward-only query prepared on `db`; nothing when it does not prepare
@@ -39,23 +44,22 @@ struct DictionaryDatabase::Queries {
     QSqlQuery meanings;
 };
 
-QString lookKey(const QString& word) {
-    QString key = word;
-    for (QChar& c : key) {
-        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - u'a' + u'A');
+std::u16string lookKey(std::u16string_view word) {
+    while (!word.empty() && word.front() == u' ') word.remove_prefix(1);
+    while (!word.empty() && word.back() == u' ') word.remove_suffix(1);
+    std::u16string key(word);
+    for (char16_t& c : key) {
+        if (c >= u'a' && c <= u'z') c = char16_t(c - u'a' + u'A');
     }
-    qsizetype begin = 0;
-    qsizetype end = key.size();
-    while (begin < end && key[begin] == u' ') ++begin;
-    while (end > begin && key[end - 1] == u' ') --end;
-    return key.mid(begin, end - begin);
+    return key;
 }
 
-DictionaryDatabase::DictionaryDatabase(const QString& path) : path_(path), connection_(newConnectionName()) {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+DictionaryDatabase::DictionaryDatabase(const std::string& path) : path_(path), connection_(newConnectionName()) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QString::fromStdString(connection_));
     // Only an existing file is opened: a folder or a missing path stays closed.
-    if (!QFileInfo(path).isFile()) return;
-    db.setDatabaseName(path);
+    const QString file = QFile::decodeName(path.c_str());
+    if (!QFileInfo(file).isFile()) return;
+    db.setDatabaseName(file);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!db.open()) return;
     auto english = prepared(db, QStringLiteral("select * from english where upper(eword) like ?"));
@@ -74,16 +78,16 @@ DictionaryDatabase::DictionaryDatabase(const QString& path) : path_(path), conne
 DictionaryDatabase::~DictionaryDatabase() {
     queries_.reset();
     {
-        QSqlDatabase db = QSqlDatabase::database(connection_, false);
+        QSqlDatabase db = QSqlDatabase::database(QString::fromStdString(connection_), false);
         db.close();
     }
-    QSqlDatabase::removeDatabase(connection_);
+    QSqlDatabase::removeDatabase(QString::fromStdString(connection_));
 }
 
-std::optional<LookResult> DictionaryDatabase::look(const QString& word) {
+std::optional<LookResult> DictionaryDatabase::look(std::u16string_view word) {
     if (!queries_) return std::nullopt;
     LookResult result;
-    const QString key = lookKey(word);
+    const QString key = qtText(lookKey(word));
     const bool wildcards = key.contains(u'%') || key.contains(u'_');
     QSqlQuery& english = wildcards ? queries_->english : queries_->englishExact;
     english.bindValue(0, key);

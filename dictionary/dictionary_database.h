@@ -8,10 +8,10 @@
 // Identifiers are decimal text and compared as text.
 #pragma once
 
-#include <QString>
-
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "text/mltext.h"
@@ -27,33 +27,34 @@ struct LookResult {
 
 // The word as Look queries it: ASCII letters upper-cased (as SQLite's upper()
 // does, other letters kept), spaces trimmed at both ends.
-QString lookKey(const QString& word);
+std::u16string lookKey(std::u16string_view word);
 
 class DictionaryDatabase {
 public:
-    // Opens `path` read-only under a connection name of its own; a missing
-    // file is never created. See isOpen().
-    explicit DictionaryDatabase(const QString& path);
+    // Opens `path` (a file name in the system's encoding) read-only under a
+    // connection name of its own; a missing file is never created. See
+    // isOpen().
+    explicit DictionaryDatabase(const std::string& path);
     ~DictionaryDatabase();
     DictionaryDatabase(const DictionaryDatabase&) = delete;
     DictionaryDatabase& operator=(const DictionaryDatabase&) = delete;
 
     // Whether the file opened and holds the three tables.
     bool isOpen() const { return queries_ != nullptr; }
-    const QString& path() const { return path_; }
+    const std::string& path() const { return path_; }
 
     // Looks `word` up: the entries whose upper-cased English word is LIKE
     // lookKey(word) (the word bound as a parameter, so "%" and "_" are
     // wildcards and "'" a plain character), each entry's links in order, each
     // link's meanings in order. Nothing when the file is not open or cannot
     // be read.
-    std::optional<LookResult> look(const QString& word);
+    std::optional<LookResult> look(std::u16string_view word);
 
 private:
     struct Queries;
 
-    QString path_;
-    QString connection_;
+    std::string path_;
+    std::string connection_;
     std::unique_ptr<Queries> queries_;  // null unless the file opened
 };
 

@@ -2,18 +2,18 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace pexira {
 
-QString dictionaryFile() {
+std::string dictionaryFile() {
     const QDir program(QCoreApplication::applicationDirPath());
     const QString own = program.filePath(QLatin1String(kDictionaryFileName));
-    if (QFileInfo::exists(own)) return own;
     const QString shared =
         QDir::cleanPath(program.filePath(QLatin1String("../share/pexira/") + QLatin1String(kDictionaryFileName)));
-    if (QFileInfo::exists(shared)) return shared;
-    return own;
+    const QString& found = !QFileInfo::exists(own) && QFileInfo::exists(shared) ? shared : own;
+    return QFile::encodeName(found).toStdString();
 }
 
 }  // namespace pexira

@@ -2,14 +2,15 @@
 // <prefix>/share/pexira.
 #pragma once
 
-#include <QString>
+#include <string>
 
 namespace pexira {
 
 inline constexpr const char* kDictionaryFileName = "engmal.db";
 
 // The first of the program folder's and the shared folder's engmal.db that
-// exists; the program folder's when neither does. Needs a QCoreApplication.
-QString dictionaryFile();
+// exists; the program folder's when neither does: a file name in the
+// system's encoding. Needs a QCoreApplication.
+std::string dictionaryFile();
 
 }  // namespace pexira

@@ -41,9 +41,7 @@ std::variant<WordListEntry, std::string> entryOf(std::u16string_view line) {
     if (line.find(u'\t') == std::u16string_view::npos) return std::string("no TAB after the English word");
     const std::vector<std::u16string_view> parts = fields(line);
     if (parts.front().empty()) return std::string("no English word before the first TAB");
-    // Every character kept: QString::fromUtf16 would drop a leading U+FEFF.
-    const std::u16string_view word = parts.front();
-    WordListEntry entry{QString(reinterpret_cast<const QChar*>(word.data()), qsizetype(word.size())), {}};
+    WordListEntry entry{std::u16string(parts.front()), {}};
     for (std::size_t i = 1; i < parts.size(); ++i) {
         if (parts[i].empty()) continue;
         MeaningGlyphs m = meaningGlyphs(parts[i]);

@@ -9,8 +9,6 @@
 // kept as their ML-TT glyphs.
 #pragma once
 
-#include <QString>
-
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,7 +19,7 @@
 namespace pexira {
 
 struct WordListEntry {
-    QString word;
+    std::u16string word;
     std::vector<MlText> meanings;
 };
 

@@ -1,5 +1,6 @@
 #include "dictionary/word_list_import.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <QVariant>
@@ -27,6 +28,11 @@ constexpr const char* kSchema[] = {
     "create index if not exists malayalam_mid on malayalam (mid)",
 };
 
+// Every character kept: QString::fromUtf16 would drop a leading U+FEFF.
+QString qtText(std::u16string_view text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
+}
+
 [[noreturn]] void fail(const QString& what, const QSqlError& error) {
     throw ImportFailure((what + QStringLiteral(": ") + error.text()).toStdString());
 }
@@ -51,7 +57,7 @@ qlonglong largestId(const QSqlDatabase& db, const char* sql) {
 
 // What the file holds, as far as adding words needs it.
 struct Stored {
-    std::map<QString, QString> entryOfKey;                // lookKey(eword) → first eid
+    std::map<std::u16string, QString> entryOfKey;         // lookKey(eword) → first eid
     std::map<MlText, QString> meaningId;                  // meaning text → first mid
     std::map<QString, std::set<MlText>> meaningsOfEntry;  // eid → meaning texts it links
     qlonglong lastEntry = 0;
@@ -62,7 +68,8 @@ Stored readStored(const QSqlDatabase& db) {
     Stored s;
     QSqlQuery english = prepare(db, "select eid, eword from english order by rowid");
     run(english, QStringLiteral("cannot read the English words"));
-    while (english.next()) s.entryOfKey.try_emplace(lookKey(english.value(1).toString()), english.value(0).toString());
+    while (english.next()) s.entryOfKey.try_emplace(lookKey(english.value(1).toString().toStdU16String()),
+                                                  english.value(0).toString());
     QSqlQuery malayalam = prepare(db, "select mid, meaning from malayalam order by rowid");
     run(malayalam, QStringLiteral("cannot read the meanings"));
     std::map<QString, MlText> textOfId;
@@ -98,7 +105,7 @@ ImportCounts addEntries(const QSqlDatabase& db, const std::vector<WordListEntry>
         if (isNew) {
             found->second = QString::number(++s.lastEntry);
             addEntry.bindValue(0, found->second);
-            addEntry.bindValue(1, entry.word);
+            addEntry.bindValue(1, qtText(entry.word));
             run(addEntry, QStringLiteral("cannot add a word"));
             ++counts.words;
         }
@@ -110,8 +117,7 @@ ImportCounts addEntries(const QSqlDatabase& db, const std::vector<WordListEntry>
             if (newMeaning) {
                 stored->second = QString::number(++s.lastMeaning);
                 addMeaning.bindValue(0, stored->second);
-                addMeaning.bindValue(
-                    1, QString(reinterpret_cast<const QChar*>(meaning.data()), qsizetype(meaning.size())));
+                addMeaning.bindValue(1, qtText(meaning));
                 run(addMeaning, QStringLiteral("cannot add a meaning"));
             }
             addLink.bindValue(0, eid);
@@ -165,7 +171,8 @@ ImportCounts importInto(const QString& path, const std::vector<WordListEntry>& e
 
 }  // namespace
 
-ImportCounts importWordList(const QString& path, const std::vector<WordListEntry>& entries) {
+ImportCounts importWordList(const std::string& file, const std::vector<WordListEntry>& entries) {
+    const QString path = QFile::decodeName(file.c_str());
     if (QFileInfo::exists(path)) return importInto(path, entries);
 
     QTemporaryFile temporary(path + QStringLiteral(".XXXXXX"));

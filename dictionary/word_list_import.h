@@ -1,9 +1,8 @@
 // Adds a word list to a dictionary file, creating the file when it is missing.
 #pragma once
 
-#include <QString>
-
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "dictionary/word_list.h"
@@ -24,8 +23,9 @@ struct ImportCounts {
 // appended; a new word becomes an entry, in the order words first appear. A
 // meaning text already stored, under any word, is linked rather than stored
 // again, so importing a list twice changes nothing. A missing file is built
-// in a temporary file beside it and renamed into place once complete.
-// Throws ImportFailure, leaving the file as it was.
-ImportCounts importWordList(const QString& path, const std::vector<WordListEntry>& entries);
+// in a temporary file beside it and renamed into place once complete. `path`
+// is a file name in the system's encoding. Throws ImportFailure, leaving the
+// file as it was.
+ImportCounts importWordList(const std::string& path, const std::vector<WordListEntry>& entries);
 
 }  // namespace pexira

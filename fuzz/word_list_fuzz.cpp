@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     for (const pexira::WordListEntry& entry : std::get<std::vector<pexira::WordListEntry>>(parsed)) {
-        if (entry.word.isEmpty() || entry.meanings.empty()) fail("an entry without a word or a meaning");
+        if (entry.word.empty() || entry.meanings.empty()) fail("an entry without a word or a meaning");
         for (const pexira::MlText& meaning : entry.meanings) {
             if (meaning.empty() || pexira::bytesOfText(meaning).find('?') != std::string::npos) {
                 fail("a meaning that cannot be stored");

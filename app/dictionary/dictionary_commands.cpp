@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QTextEdit>
@@ -24,7 +25,7 @@ DictionaryCommands::DictionaryCommands(MainWindow& window)
       window_(window),
       pane_(window.findChild<QTextEdit*>(QStringLiteral("RTB_English"))),
       online_(std::make_unique<OnlineDictionaries>(window.settings())),
-      databasePath_(dictionaryFile()) {
+      databasePath_(QFile::decodeName(dictionaryFile().c_str())) {
     setObjectName(QStringLiteral("dictionaryCommands"));
     pane_->setAcceptRichText(false);
     paneViewport_ = pane_->viewport();

@@ -1,6 +1,7 @@
 #include "app/dictionary/dictionary_dialog.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -81,7 +82,7 @@ DictionaryDialog::DictionaryDialog(const QString& databasePath, Dialogs& dialogs
     connect(cmdOnline_, &QPushButton::clicked, this, &DictionaryDialog::lookOnline);
     updateButtons();
 
-    database_ = std::make_unique<DictionaryDatabase>(databasePath);
+    database_ = std::make_unique<DictionaryDatabase>(QFile::encodeName(databasePath).toStdString());
     if (!database_->isOpen()) {
         dialogs_.error(kCaption, QStringLiteral("The dictionary file could not be opened: ") + databasePath);
     }
@@ -107,9 +108,10 @@ QStringList DictionaryDialog::meanings() const {
 void DictionaryDialog::look() {
     txtDefinition_->clear();
     entriesFound_ = 0;
-    const QString word = lookKey(txtWord_->currentText());
+    const std::u16string key = lookKey(txtWord_->currentText().toStdU16String());
+    const QString word = QString::fromStdU16String(key);
     // An unreadable file finds nothing, like a word that is not there.
-    const LookResult result = database_->look(word).value_or(LookResult{});
+    const LookResult result = database_->look(key).value_or(LookResult{});
     entriesFound_ = result.entries;
     QStringList lines;
     for (const MlText& meaning : result.meanings) lines << shown(meaning);

@@ -28,6 +28,9 @@ inline QByteArray fileBytes(const QString& path) {
     return f.readAll();
 }
 
+// A path as the dictionary library takes it: in the system's encoding.
+inline std::string fileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
 // Imports a UTF-8 word list into `path` (created when missing).
 inline ImportCounts importList(const QString& path, const std::string& list) {
     auto parsed = parseWordList(list);
@@ -35,7 +38,7 @@ inline ImportCounts importList(const QString& path, const std::string& list) {
         ADD_FAILURE() << "line " << error->line << ": " << error->reason;
         return {};
     }
-    return importWordList(path, std::get<std::vector<WordListEntry>>(parsed));
+    return importWordList(fileName(path), std::get<std::vector<WordListEntry>>(parsed));
 }
 
 // Runs SQL statements on a new file at `path`.

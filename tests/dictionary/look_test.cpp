@@ -69,26 +69,26 @@ TEST_F(ImportedDictionary, LooksWordsUpAsTyped) {
         {"backslash is no escape", "appl\\e", 0, {}},
     };
     const QByteArray before = fileBytes(path);
-    DictionaryDatabase db(path);
+    DictionaryDatabase db(testing::fileName(path));
     ASSERT_TRUE(db.isOpen());
     for (const LookCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::optional<LookResult> r = db.look(c.word);
+        const std::optional<LookResult> r = db.look(c.word.toStdU16String());
         ASSERT_TRUE(r.has_value());
         EXPECT_EQ(r->entries, c.entries);
         EXPECT_EQ(hexLines(*r), c.meanings);
     }
     // Every table is still there and the file has not changed by a byte.
-    EXPECT_EQ(db.look(QStringLiteral("%"))->entries, 3);
+    EXPECT_EQ(db.look(u"%")->entries, 3);
     EXPECT_EQ(fileBytes(path), before);
 }
 
 TEST_F(ImportedDictionary, TwoOpenConnectionsReadTheSameFile) {
-    DictionaryDatabase first(path);
-    DictionaryDatabase second(path);
+    DictionaryDatabase first(testing::fileName(path));
+    DictionaryDatabase second(testing::fileName(path));
     ASSERT_TRUE(first.isOpen());
     ASSERT_TRUE(second.isOpen());
-    EXPECT_EQ(first.look(QStringLiteral("run"))->meanings, second.look(QStringLiteral("run"))->meanings);
+    EXPECT_EQ(first.look(u"run")->meanings, second.look(u"run")->meanings);
 }
 
 // A file in the tables' shape that the importer never writes: a word twice,
@@ -115,9 +115,9 @@ protected:
 };
 
 TEST_F(SqlDictionary, EveryMatchingEntryInQueryOrder) {
-    DictionaryDatabase db(path);
+    DictionaryDatabase db(testing::fileName(path));
     ASSERT_TRUE(db.isOpen());
-    const std::optional<LookResult> bank = db.look(QStringLiteral("bank"));
+    const std::optional<LookResult> bank = db.look(u"bank");
     ASSERT_TRUE(bank);
     // "BANK " keeps its space: upper(eword) is compared untrimmed.
     EXPECT_EQ(bank->entries, 2);
@@ -125,35 +125,35 @@ TEST_F(SqlDictionary, EveryMatchingEntryInQueryOrder) {
 }
 
 TEST_F(SqlDictionary, AnEntryWithoutMeaningsIsFoundAndEmpty) {
-    DictionaryDatabase db(path);
-    const std::optional<LookResult> r = db.look(QStringLiteral("ORPHAN"));
+    DictionaryDatabase db(testing::fileName(path));
+    const std::optional<LookResult> r = db.look(u"ORPHAN");
     ASSERT_TRUE(r);
     EXPECT_EQ(r->entries, 1);
     EXPECT_TRUE(r->meanings.empty());
 }
 
 TEST_F(SqlDictionary, OnlyAsciiLettersAreFolded) {
-    DictionaryDatabase db(path);
-    const std::optional<LookResult> found = db.look(QStringLiteral("Café"));
+    DictionaryDatabase db(testing::fileName(path));
+    const std::optional<LookResult> found = db.look(u"Café");
     ASSERT_TRUE(found);
     EXPECT_EQ(found->entries, 1);
     EXPECT_EQ(hexOf(found->meanings.at(0)), "A1 FE");
-    EXPECT_EQ(db.look(QStringLiteral("CAFÉ"))->entries, 0);
+    EXPECT_EQ(db.look(u"CAFÉ")->entries, 0);
 }
 
 TEST(LookKey, UpperCasesAsciiAndTrimsSpaces) {
-    EXPECT_EQ(lookKey(QStringLiteral("  o'Clock ")), QStringLiteral("O'CLOCK"));
-    EXPECT_EQ(lookKey(QStringLiteral("café")), QStringLiteral("CAFé"));
-    EXPECT_EQ(lookKey(QStringLiteral("\ta b\t")), QStringLiteral("\tA B\t"));
-    EXPECT_EQ(lookKey(QStringLiteral("   ")), QString());
+    EXPECT_EQ(lookKey(u"  o'Clock "), u"O'CLOCK");
+    EXPECT_EQ(lookKey(u"café"), u"CAFé");
+    EXPECT_EQ(lookKey(u"\ta b\t"), u"\tA B\t");
+    EXPECT_EQ(lookKey(u"   "), std::u16string());
 }
 
 TEST(DictionaryFile, AMissingFileIsNeverCreated) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("engmal.db"));
-    DictionaryDatabase db(path);
+    DictionaryDatabase db(testing::fileName(path));
     EXPECT_FALSE(db.isOpen());
-    EXPECT_FALSE(db.look(QStringLiteral("water")).has_value());
+    EXPECT_FALSE(db.look(u"water").has_value());
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
@@ -175,16 +175,16 @@ TEST(DictionaryFile, AFileThatIsNotADictionaryDoesNotOpenAndStaysAsItWas) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(c.bytes);
         f.close();
-        DictionaryDatabase db(path);
+        DictionaryDatabase db(testing::fileName(path));
         EXPECT_FALSE(db.isOpen());
         EXPECT_EQ(fileBytes(path), c.bytes);
     }
     SCOPED_TRACE("a database without the tables");
     const QString other = dir.filePath(QStringLiteral("other.db"));
     testing::runSql(other, {"create table words (w text)"});
-    EXPECT_FALSE(DictionaryDatabase(other).isOpen());
+    EXPECT_FALSE(DictionaryDatabase(testing::fileName(other)).isOpen());
     SCOPED_TRACE("a folder");
-    EXPECT_FALSE(DictionaryDatabase(dir.path()).isOpen());
+    EXPECT_FALSE(DictionaryDatabase(testing::fileName(dir.path())).isOpen());
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST(ShippedWordList, ReadsAndHoldsAtLeast3000Words) {
     auto parsed = parseWordList(list);
     ASSERT_TRUE(std::holds_alternative<std::vector<WordListEntry>>(parsed))
         << "line " << std::get<WordListError>(parsed).line << ": " << std::get<WordListError>(parsed).reason;
-    std::set<QString> words;
+    std::set<std::u16string> words;
     std::set<MlText> meanings;
     for (const WordListEntry& e : std::get<std::vector<WordListEntry>>(parsed)) {
         words.insert(lookKey(e.word));
@@ -82,7 +82,7 @@ TEST(ShippedWordList, ReadsAndHoldsAtLeast3000Words) {
     std::cout << "word list: " << words.size() << " English words, " << meanings.size() << " distinct meanings\n";
     EXPECT_GE(words.size(), 3000u);
     for (const char* common : {"WATER", "HOUSE", "MOTHER", "BOOK", "GOOD", "RUN", "APPLE"}) {
-        EXPECT_TRUE(words.count(QString::fromLatin1(common))) << common;
+        EXPECT_TRUE(words.count(QString::fromLatin1(common).toStdU16String())) << common;
     }
 }
 

@@ -43,9 +43,9 @@ TEST(WordList, ReadsLinesFieldsAndComments) {
     ASSERT_TRUE(std::holds_alternative<std::vector<WordListEntry>>(parsed));
     const auto& entries = std::get<std::vector<WordListEntry>>(parsed);
     ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0].word, QStringLiteral("water"));
+    EXPECT_EQ(entries[0].word, u"water");
     ASSERT_EQ(entries[0].meanings.size(), 2u);
-    EXPECT_EQ(entries[1].word, QStringLiteral("ice cream"));
+    EXPECT_EQ(entries[1].word, u"ice cream");
     ASSERT_EQ(entries[1].meanings.size(), 1u);
 }
 
@@ -54,8 +54,8 @@ TEST(WordList, OnlyTheFilesOwnByteOrderMarkIsDropped) {
     ASSERT_TRUE(std::holds_alternative<std::vector<WordListEntry>>(parsed));
     const auto& entries = std::get<std::vector<WordListEntry>>(parsed);
     ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0].word, QStringLiteral("water"));
-    EXPECT_EQ(entries[1].word, QString(QChar(0xFEFF)));
+    EXPECT_EQ(entries[0].word, u"water");
+    EXPECT_EQ(entries[1].word, std::u16string(1, u'\xFEFF'));
 }
 
 TEST(WordList, ABadLineIsNamedWithItsReason) {
@@ -113,7 +113,7 @@ TEST_F(Import, AWordPresentGetsTheMeaningsItLacks) {
     const ImportCounts counts = testing::importList(path, "RUN \tനടത്തുക\tഓടുക\n");
     EXPECT_EQ(counts.words, 0);
     EXPECT_EQ(counts.meanings, 1);
-    DictionaryDatabase db(path);
+    DictionaryDatabase db(testing::fileName(path));
     const std::optional<LookResult> r = db.look(QStringLiteral("run"));
     ASSERT_TRUE(r);
     EXPECT_EQ(r->entries, 1);
@@ -149,7 +149,7 @@ TEST_F(Import, IdentifiersFollowTheLargestStoredOne) {
                               "insert into malayalam values ('41', 'shw')",
                           });
     testing::importList(path, "fire\tതീ\nwater\tജലം\n");
-    DictionaryDatabase db(path);
+    DictionaryDatabase db(testing::fileName(path));
     EXPECT_EQ(db.look(QStringLiteral("water"))->meanings.size(), 2u);
     EXPECT_EQ(db.look(QStringLiteral("fire"))->entries, 1);
     EXPECT_EQ(count(path, QStringLiteral("english where eid = '10'")), 1);

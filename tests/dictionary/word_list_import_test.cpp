@@ -114,7 +114,7 @@ TEST_F(Import, AWordPresentGetsTheMeaningsItLacks) {
     EXPECT_EQ(counts.words, 0);
     EXPECT_EQ(counts.meanings, 1);
     DictionaryDatabase db(testing::fileName(path));
-    const std::optional<LookResult> r = db.look(QStringLiteral("run"));
+    const std::optional<LookResult> r = db.look(u"run");
     ASSERT_TRUE(r);
     EXPECT_EQ(r->entries, 1);
     ASSERT_EQ(r->meanings.size(), 3u);
@@ -150,8 +150,8 @@ TEST_F(Import, IdentifiersFollowTheLargestStoredOne) {
                           });
     testing::importList(path, "fire\tതീ\nwater\tജലം\n");
     DictionaryDatabase db(testing::fileName(path));
-    EXPECT_EQ(db.look(QStringLiteral("water"))->meanings.size(), 2u);
-    EXPECT_EQ(db.look(QStringLiteral("fire"))->entries, 1);
+    EXPECT_EQ(db.look(u"water")->meanings.size(), 2u);
+    EXPECT_EQ(db.look(u"fire")->entries, 1);
     EXPECT_EQ(count(path, QStringLiteral("english where eid = '10'")), 1);
     EXPECT_EQ(count(path, QStringLiteral("malayalam where mid in ('42', '43')")), 2);
 }

@@ -8,34 +8,34 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
 #include <QSessionManager>
 
 #include "app/caps_lock_light.h"
+#include "app/detect/detect_menu.h"
 #include "app/dialogs.h"
-#include "app/dictionary/dictionary_commands.h"
+#include "app/dictionary/dictionary_menu.h"
 #include "app/documents/document_commands.h"
+#include "app/documents/documents_menu.h"
 #include "app/editor_widget.h"
 #include "app/export/export_menu.h"
-#include "app/hyphenation/auto_hyphen.h"
-#include "app/hyphenation/find_replace_dialog.h"
-#include "app/import/paste_from_commands.h"
-#include "app/detect/detect_commands.h"
-#include "app/legacy/legacy_open.h"
+#include "app/hyphenation/hyphenation_menu.h"
+#include "app/import/import_menu.h"
+#include "app/info/info_menu.h"
 #include "app/layout_status.h"
-#include "app/publishing/publishing_menu.h"
-#include "app/line_editor.h"
+#include "app/legacy/legacy_menu.h"
 #include "app/menu_table.h"
-#include "settings/settings_catalogue.h"
+#include "app/options/options_menu.h"
+#include "app/picker/picker_menu.h"
+#include "app/print/print_menu.h"
+#include "app/publishing/publishing_menu.h"
 #include "app/status_fields.h"
-#include "app/tools_commands.h"
-#include "app/unicode/unicode_commands.h"
+#include "app/unicode/unicode_menu.h"
 #include "app/window_progress.h"
-#include "hyphenation/hyphenation_passes.h"
 #include "input/layouts.h"
+#include "settings/settings_catalogue.h"
 
 namespace pexira {
 namespace {
@@ -146,14 +146,18 @@ MainWindow::MainWindow(SettingsStore& settings, std::unique_ptr<Dialogs> dialogs
 
     buildMenus();
     bindWindowCommands();
-    bindDocumentCommands();
-    bindHyphenationCommands();
+    bindUnicodeCommands(*this);
+    bindDocumentCommands(*this);
+    bindHyphenationCommands(*this);
     bindExportCommands(*this);
     bindPasteFromCommands(*this);
     bindDetectCommands(*this);
     bindLegacyOpen(*this);
     bindPublishingCommands(*this);
-    bindToolsCommands(*this);
+    bindPrintCommands(*this);
+    bindOptionsCommands(*this);
+    bindPickerCommands(*this);
+    bindInfoCommands(*this);
     bindDictionaryCommands(*this);
 
     connect(status_->caps, &ClickableLabel::doubleClicked, this,
@@ -252,6 +256,29 @@ void MainWindow::setEnabledIfBuilt(std::string_view id, bool enabled) {
     if (QAction* a = action(id)) a->setEnabled(enabled && isBuilt(id));
 }
 
+bool MainWindow::alwaysOnTop() const {
+    const QAction* a = action("toolsAlwaysOnTop");
+    return a && a->isChecked();
+}
+
+void MainWindow::runAutoBackup(bool on) {
+    if (on) {
+        timer2_.start();
+    } else {
+        timer2_.stop();
+    }
+}
+
+void MainWindow::runAutoSave(bool on) {
+    if (on) {
+        timer3_.start();
+    } else {
+        timer3_.stop();
+    }
+}
+
+// The window's own entries: Quit, the keyboard layouts, the mode fonts, Always
+// on Top and the translation pane's arrangement.
 void MainWindow::bindWindowCommands() {
     bind("fileQuit", [this] { close(); });
 
@@ -269,119 +296,6 @@ void MainWindow::bindWindowCommands() {
     action("translationVertical")->setCheckable(true);
     bind("translationHorizontal", [this] { chooseArrangement(Arrangement::Horizontal); });
     bind("translationVertical", [this] { chooseArrangement(Arrangement::Vertical); });
-
-    // Unicode conversions.
-    auto unicodeSettings = [this] {
-        using namespace settings;
-        const TypingFonts& fonts = engine_->fonts();
-        return UnicodeCommandSettings{readBool(settings_, keys::OpenHTML), read(settings_, keys::UnicodeFont),
-                                      CharFormat{fonts.malayalam.name, fonts.malayalam.pointSize},
-                                      CharFormat{u"Arial", fonts.english.pointSize}};
-    };
-    // Edit > Paste and Ctrl+V take Unicode Malayalam through the same conversion.
-    documents_->setUnicodeConverter([unicodeSettings](std::u16string_view unicode) {
-        SilentProgress quiet;
-        return convertFromUnicode(unicode, unicodeSettings(), quiet).text;
-    });
-    for (const bool atomic : {false, true}) {
-        bind(atomic ? "copyUnicodeAtomic" : "copyUnicode", [this, unicodeSettings, atomic] {
-            runLongCommand([&] {
-                if (copyAsUnicode(*editor_, *progress_, *dialogs_, unicodeSettings(), atomic)) {
-                    document_.markChanged();
-                }
-            });
-        });
-    }
-    bind("pasteUnicode", [this, unicodeSettings] {
-        runLongCommand([&] {
-            document_.markChanged();
-            pasteFromUnicode(*editor_, *progress_, unicodeSettings());
-        });
-    });
-    bind("pasteUtf8", [this, unicodeSettings] {
-        runLongCommand([&] {
-            document_.markChanged();
-            pasteFromUtf8(*editor_, *progress_, unicodeSettings());
-        });
-    });
-
-    for (const char* id : {"hyphenAuto", "formatAutoformat", "autoSave0", "autoSave1", "autoSave2", "autoSave3",
-                           "autoSave4", "autoSave5", "autoSave6"}) {
-        action(id)->setCheckable(true);
-    }
-}
-
-void MainWindow::bindDocumentCommands() {
-    DocumentCommands& d = *documents_;
-    bind("fileNew", [&d] { d.newDocument(); });
-    bind("fileOpen", [&d] { d.open(); });
-    bind("fileSave", [&d] { d.save(); });
-    bind("fileSaveAs", [&d] { d.saveAs(); });
-    for (int i = 0; i <= 6; ++i) {
-        bind("autoSave" + std::to_string(i), [this, i] {
-            const DocumentCommands::AutoSaveChoice choice = documents_->chooseAutoSave(i);
-            for (int k = 0; k <= 6; ++k) action("autoSave" + std::to_string(k))->setChecked(k == choice.checkedEntry);
-            if (choice.timerRunning) {
-                timer3_.start();
-            } else {
-                timer3_.stop();
-            }
-        });
-    }
-    bind("editUndo", [&d] { d.undo(); });
-    bind("editRedo", [&d] { d.redo(); });
-    bind("editCut", [&d] { d.cut(); });
-    bind("editCopy", [&d] { d.copy(); });
-    bind("editPaste", [&d] { d.paste(); });
-    bind("editPasteText", [&d] { d.pasteAsText(); });
-    bind("editDelete", [&d] { d.deleteSelection(); });
-    bind("editSelectAll", [&d] { d.selectAll(); });
-    bind("alignLeft", [&d] { d.setAlignment(0); });
-    bind("alignRight", [&d] { d.setAlignment(1); });
-    bind("alignCentre", [&d] { d.setAlignment(2); });
-    bind("styleBold", [&d] { d.toggleBold(); });
-    bind("styleItalic", [&d] { d.toggleItalic(); });
-    bind("formatAutoformat", [this] {
-        // The entry is checkable: Qt has flipped it already.
-        const bool ticked = documents_->switchAutoFormat(!action("formatAutoformat")->isChecked());
-        action("formatAutoformat")->setChecked(ticked);
-        setEnabledIfBuilt("formatSetFont", !ticked);
-    });
-}
-
-void MainWindow::bindHyphenationCommands() {
-    bind("hyphenRehyphenate", [this] {
-        runLongCommand([this] {
-            if (runRehyphenate(*editor_, *progress_).changes) document_.markChanged();
-        });
-    });
-    bind("hyphenRemove", [this] {
-        runLongCommand([this] {
-            if (runRemoveHyphens(*editor_, *progress_).changes) document_.markChanged();
-        });
-    });
-    bind("hyphenAuto", [this] {
-        // The entry is checkable: Qt has flipped it already.
-        const bool on = toggleAutoHyphen(engine_->hyphenation(), settings_);
-        action("hyphenAuto")->setChecked(on);
-        status_->hyphen->setText(hyphenationStatusText(on));
-        engine_->setHyphenation(on);
-    });
-    bind("editFind", [this] { openFindDialog(); });
-}
-
-void MainWindow::openFindDialog() {
-    if (!findDialog_) {
-        findDialog_ = new FindReplaceDialog(*editor_, *dialogs_, rtb_, progress_.get(), this);
-        findDialog_->setConfirm(
-            [this](const QString& title, const QString& text) { return dialogs_->askYesNo(title, text); });
-        connect(findDialog_, &FindReplaceDialog::documentChanged, this, [this] { document_.markChanged(); });
-        for (QLineEdit* box : {&findDialog_->findBox(), &findDialog_->replaceBox()}) new LineTyping(*box, *engine_);
-    }
-    findDialog_->setStaysOnTop(action("toolsAlwaysOnTop")->isChecked());
-    findDialog_->show();
-    findDialog_->raise();
-    findDialog_->activateWindow();
 }
 
 void MainWindow::load() {
@@ -399,16 +313,8 @@ void MainWindow::load() {
     // Auto Save entry and timer.
     int autoSave = readInteger(settings_, keys::AutoSave);
     for (int i = 0; i <= 6; ++i) action("autoSave" + std::to_string(i))->setChecked(i == autoSave);
-    if (autoSave != 6) {
-        timer3_.start();
-    } else {
-        timer3_.stop();
-    }
-    if (readInteger(settings_, keys::AutoBackup) == 1) {
-        timer2_.start();
-    } else {
-        timer2_.stop();
-    }
+    runAutoSave(autoSave != 6);
+    runAutoBackup(readInteger(settings_, keys::AutoBackup) == 1);
     // Typing-time hyphenation.
     const bool hyphenation = readSwitch(settings_, keys::Hyphenation);
     action("hyphenAuto")->setChecked(hyphenation);

@@ -99,41 +99,41 @@ private:
 MainWindow::MainWindow(SettingsStore& settings, std::unique_ptr<Dialogs> dialogs)
     : settings_(settings),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this)),
-      rtb_(new EditorWidget),
-      frame1_(new QGroupBox(QStringLiteral("English Text Here:"))),
-      rtbEnglish_(new QTextEdit),
-      lblMeaning_(new QLabel),
+      editorWidget_(new EditorWidget),
+      translationFrame_(new QGroupBox(QStringLiteral("English Text Here:"))),
+      translationPane_(new QTextEdit),
+      meaningLabel_(new QLabel),
       status_(new StatusFields) {
     setWindowTitle(QStringLiteral("Pexira!"));
-    rtb_->setObjectName(QStringLiteral("RTB"));
-    rtbEnglish_->setObjectName(QStringLiteral("RTB_English"));
-    lblMeaning_->setObjectName(QStringLiteral("lblMeaning"));
+    editorWidget_->setObjectName(QStringLiteral("RTB"));
+    translationPane_->setObjectName(QStringLiteral("RTB_English"));
+    meaningLabel_->setObjectName(QStringLiteral("lblMeaning"));
 
-    auto* paneLayout = new QVBoxLayout(frame1_);
-    paneLayout->addWidget(rtbEnglish_);
-    paneLayout->addWidget(lblMeaning_);
-    frame1_->hide();
+    auto* paneLayout = new QVBoxLayout(translationFrame_);
+    paneLayout->addWidget(translationPane_);
+    paneLayout->addWidget(meaningLabel_);
+    translationFrame_->hide();
 
     auto* central = new QWidget;
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(3, 3, 3, 0);
     column->setSpacing(2);
     panes_ = new QBoxLayout(QBoxLayout::TopToBottom);
-    panes_->addWidget(frame1_, 1);
-    panes_->addWidget(rtb_, 1);
+    panes_->addWidget(translationFrame_, 1);
+    panes_->addWidget(editorWidget_, 1);
     column->addLayout(panes_, 1);
     column->addWidget(status_);
     setCentralWidget(central);
 
     capsLock_ = std::make_unique<CapsLockLight>();
-    editor_ = std::make_unique<QtEditor>(*rtb_);
+    editor_ = std::make_unique<QtEditor>(*editorWidget_);
     shell_ = std::make_unique<Shell>(*this);
     engine_ = std::make_unique<InputEngine>(*editor_, *shell_, fontsFromSettings(settings_));
-    rtb_->setEngine(engine_.get());
-    rtb_->setChangeHandler([this] { document_.markChanged(); });
-    rtb_->setCutHandler([this] { documents_->cut(); });
-    rtb_->setTypingUndo(editor_.get());
-    progress_ = std::make_unique<WindowProgress>(*rtb_, *status_->status, *dialogs_, [this] {
+    editorWidget_->setEngine(engine_.get());
+    editorWidget_->setChangeHandler([this] { document_.markChanged(); });
+    editorWidget_->setCutHandler([this] { documents_->cut(); });
+    editorWidget_->setTypingUndo(editor_.get());
+    progress_ = std::make_unique<WindowProgress>(*editorWidget_, *status_->status, *dialogs_, [this] {
         editor_->setSelection(editor_->length(), 0);
     });
 
@@ -163,17 +163,17 @@ MainWindow::MainWindow(SettingsStore& settings, std::unique_ptr<Dialogs> dialogs
     connect(status_->caps, &ClickableLabel::doubleClicked, this,
             [this] { applyModeFont(status_->caps->text() == QLatin1String("MAL")); });
 
-    timer1_.setInterval(2000);
-    connect(&timer1_, &QTimer::timeout, this, &MainWindow::refresh);
+    refreshTimer_.setInterval(2000);
+    connect(&refreshTimer_, &QTimer::timeout, this, &MainWindow::refresh);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::refresh);
-    connect(rtb_, &QTextEdit::selectionChanged, this, &MainWindow::refresh);
+    connect(editorWidget_, &QTextEdit::selectionChanged, this, &MainWindow::refresh);
     // Timed work waits while a long command runs; the flags keep it pending.
-    timer2_.setInterval(20000);
-    connect(&timer2_, &QTimer::timeout, this, [this] {
+    autoBackupTimer_.setInterval(20000);
+    connect(&autoBackupTimer_, &QTimer::timeout, this, [this] {
         if (!progress_->busy()) documents_->autobackupTick();
     });
-    timer3_.setInterval(25000);
-    connect(&timer3_, &QTimer::timeout, this, [this] {
+    autoSaveTimer_.setInterval(25000);
+    connect(&autoSaveTimer_, &QTimer::timeout, this, [this] {
         if (!progress_->busy()) documents_->autosaveTick();
     });
 
@@ -263,17 +263,17 @@ bool MainWindow::alwaysOnTop() const {
 
 void MainWindow::runAutoBackup(bool on) {
     if (on) {
-        timer2_.start();
+        autoBackupTimer_.start();
     } else {
-        timer2_.stop();
+        autoBackupTimer_.stop();
     }
 }
 
 void MainWindow::runAutoSave(bool on) {
     if (on) {
-        timer3_.start();
+        autoSaveTimer_.start();
     } else {
-        timer3_.stop();
+        autoSaveTimer_.stop();
     }
 }
 
@@ -325,7 +325,7 @@ void MainWindow::load() {
     // Layout and Malayalam mode.
     const std::optional<KeyboardLayout> layout = layoutOfNumber(readInteger(settings_, keys::Keyboard));
     engine_->startUp(layout.value_or(KeyboardLayout::Inscript));
-    timer1_.start();
+    refreshTimer_.start();
     refresh();
 }
 
@@ -371,7 +371,7 @@ void MainWindow::updateLineCount() {
     // Visual lines, as the editor wraps them.
     const LazyLayout& layout = editor_->layout();
     status_->lineCount->setText(QStringLiteral("Line(s): %1/%2")
-                                    .arg(layout.lineOf(rtb_->textCursor().position()) + 1)
+                                    .arg(layout.lineOf(editorWidget_->textCursor().position()) + 1)
                                     .arg(layout.lineCount()));
 }
 
@@ -402,7 +402,7 @@ void MainWindow::setArrangement(Arrangement arrangement) {
     action("translationHorizontal")->setChecked(arrangement == Arrangement::Horizontal);
     action("translationVertical")->setChecked(arrangement == Arrangement::Vertical);
     action("editPasteTranslate")->setVisible(arrangement != Arrangement::None);
-    frame1_->setVisible(arrangement != Arrangement::None);
+    translationFrame_->setVisible(arrangement != Arrangement::None);
     // Horizontal: the English pane on top; Vertical: on the left.
     panes_->setDirection(arrangement == Arrangement::Vertical ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }

@@ -64,7 +64,7 @@ public:
 
     // FeatureHost.
     QtEditor& editor() override { return *editor_; }
-    EditorWidget& editorWidget() override { return *rtb_; }
+    EditorWidget& editorWidget() override { return *editorWidget_; }
     InputEngine& engine() override { return *engine_; }
     DocumentState& document() override { return document_; }
     DocumentCommands& documents() override { return *documents_; }
@@ -84,8 +84,8 @@ public:
     void runLongCommand(const std::function<void()>& command) override;
 
     bool isBuilt(std::string_view id) const { return commands_.count(std::string(id)) > 0; }
-    QTimer& autoBackupTimer() { return timer2_; }
-    QTimer& autoSaveTimer() { return timer3_; }
+    QTimer& autoBackupTimer() { return autoBackupTimer_; }
+    QTimer& autoSaveTimer() { return autoSaveTimer_; }
 
     // Asked when the window closes or the session ends: the save question of
     // a modified document. Returns false to stay open.
@@ -112,10 +112,10 @@ private:
     std::unique_ptr<Dialogs> dialogs_;
     DocumentState document_;
 
-    EditorWidget* rtb_;
-    QGroupBox* frame1_;
-    QTextEdit* rtbEnglish_;
-    QLabel* lblMeaning_;
+    EditorWidget* editorWidget_;
+    QGroupBox* translationFrame_;
+    QTextEdit* translationPane_;
+    QLabel* meaningLabel_;
     StatusFields* status_;
     QBoxLayout* panes_;
 
@@ -131,9 +131,9 @@ private:
     std::map<std::string, std::function<void()>, std::less<>> commands_;
     std::function<bool()> closeGuard_;
 
-    QTimer timer1_;
-    QTimer timer2_;
-    QTimer timer3_;
+    QTimer refreshTimer_;
+    QTimer autoBackupTimer_;
+    QTimer autoSaveTimer_;
     Arrangement arrangement_ = Arrangement::None;
     bool closeAfterBusy_ = false;
 };

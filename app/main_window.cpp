@@ -8,34 +8,34 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
 #include <QSessionManager>
 
 #include "app/caps_lock_light.h"
+#include "app/detect/detect_menu.h"
 #include "app/dialogs.h"
-#include "app/dictionary/dictionary_commands.h"
+#include "app/dictionary/dictionary_menu.h"
 #include "app/documents/document_commands.h"
+#include "app/documents/documents_menu.h"
 #include "app/editor_widget.h"
 #include "app/export/export_menu.h"
-#include "app/hyphenation/auto_hyphen.h"
-#include "app/hyphenation/find_replace_dialog.h"
-#include "app/import/paste_from_commands.h"
-#include "app/detect/detect_commands.h"
-#include "app/legacy/legacy_open.h"
+#include "app/hyphenation/hyphenation_menu.h"
+#include "app/import/import_menu.h"
+#include "app/info/info_menu.h"
 #include "app/layout_status.h"
-#include "app/publishing/publishing_menu.h"
-#include "app/line_editor.h"
+#include "app/legacy/legacy_menu.h"
 #include "app/menu_table.h"
-#include "settings/settings_catalogue.h"
+#include "app/options/options_menu.h"
+#include "app/picker/picker_menu.h"
+#include "app/print/print_menu.h"
+#include "app/publishing/publishing_menu.h"
 #include "app/status_fields.h"
-#include "app/tools_commands.h"
-#include "app/unicode/unicode_commands.h"
+#include "app/unicode/unicode_menu.h"
 #include "app/window_progress.h"
-#include "hyphenation/hyphenation_passes.h"
 #include "input/layouts.h"
+#include "settings/settings_catalogue.h"
 
 namespace pexira {
 namespace {
@@ -99,41 +99,41 @@ private:
 MainWindow::MainWindow(SettingsStore& settings, std::unique_ptr<Dialogs> dialogs)
     : settings_(settings),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this)),
-      rtb_(new EditorWidget),
-      frame1_(new QGroupBox(QStringLiteral("English Text Here:"))),
-      rtbEnglish_(new QTextEdit),
-      lblMeaning_(new QLabel),
+      editorWidget_(new EditorWidget),
+      translationFrame_(new QGroupBox(QStringLiteral("English Text Here:"))),
+      translationPane_(new QTextEdit),
+      meaningLabel_(new QLabel),
       status_(new StatusFields) {
     setWindowTitle(QStringLiteral("Pexira!"));
-    rtb_->setObjectName(QStringLiteral("RTB"));
-    rtbEnglish_->setObjectName(QStringLiteral("RTB_English"));
-    lblMeaning_->setObjectName(QStringLiteral("lblMeaning"));
+    editorWidget_->setObjectName(QStringLiteral("RTB"));
+    translationPane_->setObjectName(QStringLiteral("RTB_English"));
+    meaningLabel_->setObjectName(QStringLiteral("lblMeaning"));
 
-    auto* paneLayout = new QVBoxLayout(frame1_);
-    paneLayout->addWidget(rtbEnglish_);
-    paneLayout->addWidget(lblMeaning_);
-    frame1_->hide();
+    auto* paneLayout = new QVBoxLayout(translationFrame_);
+    paneLayout->addWidget(translationPane_);
+    paneLayout->addWidget(meaningLabel_);
+    translationFrame_->hide();
 
     auto* central = new QWidget;
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(3, 3, 3, 0);
     column->setSpacing(2);
     panes_ = new QBoxLayout(QBoxLayout::TopToBottom);
-    panes_->addWidget(frame1_, 1);
-    panes_->addWidget(rtb_, 1);
+    panes_->addWidget(translationFrame_, 1);
+    panes_->addWidget(editorWidget_, 1);
     column->addLayout(panes_, 1);
     column->addWidget(status_);
     setCentralWidget(central);
 
     capsLock_ = std::make_unique<CapsLockLight>();
-    editor_ = std::make_unique<QtEditor>(*rtb_);
+    editor_ = std::make_unique<QtEditor>(*editorWidget_);
     shell_ = std::make_unique<Shell>(*this);
     engine_ = std::make_unique<InputEngine>(*editor_, *shell_, fontsFromSettings(settings_));
-    rtb_->setEngine(engine_.get());
-    rtb_->setChangeHandler([this] { document_.markChanged(); });
-    rtb_->setCutHandler([this] { documents_->cut(); });
-    rtb_->setTypingUndo(editor_.get());
-    progress_ = std::make_unique<WindowProgress>(*rtb_, *status_->status, *dialogs_, [this] {
+    editorWidget_->setEngine(engine_.get());
+    editorWidget_->setChangeHandler([this] { document_.markChanged(); });
+    editorWidget_->setCutHandler([this] { documents_->cut(); });
+    editorWidget_->setTypingUndo(editor_.get());
+    progress_ = std::make_unique<WindowProgress>(*editorWidget_, *status_->status, *dialogs_, [this] {
         editor_->setSelection(editor_->length(), 0);
     });
 
@@ -146,30 +146,34 @@ MainWindow::MainWindow(SettingsStore& settings, std::unique_ptr<Dialogs> dialogs
 
     buildMenus();
     bindWindowCommands();
-    bindDocumentCommands();
-    bindHyphenationCommands();
+    bindUnicodeCommands(*this);
+    bindDocumentCommands(*this);
+    bindHyphenationCommands(*this);
     bindExportCommands(*this);
     bindPasteFromCommands(*this);
     bindDetectCommands(*this);
     bindLegacyOpen(*this);
     bindPublishingCommands(*this);
-    bindToolsCommands(*this);
+    bindPrintCommands(*this);
+    bindOptionsCommands(*this);
+    bindPickerCommands(*this);
+    bindInfoCommands(*this);
     bindDictionaryCommands(*this);
 
     connect(status_->caps, &ClickableLabel::doubleClicked, this,
             [this] { applyModeFont(status_->caps->text() == QLatin1String("MAL")); });
 
-    timer1_.setInterval(2000);
-    connect(&timer1_, &QTimer::timeout, this, &MainWindow::refresh);
+    refreshTimer_.setInterval(2000);
+    connect(&refreshTimer_, &QTimer::timeout, this, &MainWindow::refresh);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::refresh);
-    connect(rtb_, &QTextEdit::selectionChanged, this, &MainWindow::refresh);
+    connect(editorWidget_, &QTextEdit::selectionChanged, this, &MainWindow::refresh);
     // Timed work waits while a long command runs; the flags keep it pending.
-    timer2_.setInterval(20000);
-    connect(&timer2_, &QTimer::timeout, this, [this] {
+    autoBackupTimer_.setInterval(20000);
+    connect(&autoBackupTimer_, &QTimer::timeout, this, [this] {
         if (!progress_->busy()) documents_->autobackupTick();
     });
-    timer3_.setInterval(25000);
-    connect(&timer3_, &QTimer::timeout, this, [this] {
+    autoSaveTimer_.setInterval(25000);
+    connect(&autoSaveTimer_, &QTimer::timeout, this, [this] {
         if (!progress_->busy()) documents_->autosaveTick();
     });
 
@@ -252,6 +256,29 @@ void MainWindow::setEnabledIfBuilt(std::string_view id, bool enabled) {
     if (QAction* a = action(id)) a->setEnabled(enabled && isBuilt(id));
 }
 
+bool MainWindow::alwaysOnTop() const {
+    const QAction* a = action("toolsAlwaysOnTop");
+    return a && a->isChecked();
+}
+
+void MainWindow::runAutoBackup(bool on) {
+    if (on) {
+        autoBackupTimer_.start();
+    } else {
+        autoBackupTimer_.stop();
+    }
+}
+
+void MainWindow::runAutoSave(bool on) {
+    if (on) {
+        autoSaveTimer_.start();
+    } else {
+        autoSaveTimer_.stop();
+    }
+}
+
+// The window's own entries: Quit, the keyboard layouts, the mode fonts, Always
+// on Top and the translation pane's arrangement.
 void MainWindow::bindWindowCommands() {
     bind("fileQuit", [this] { close(); });
 
@@ -269,119 +296,6 @@ void MainWindow::bindWindowCommands() {
     action("translationVertical")->setCheckable(true);
     bind("translationHorizontal", [this] { chooseArrangement(Arrangement::Horizontal); });
     bind("translationVertical", [this] { chooseArrangement(Arrangement::Vertical); });
-
-    // Unicode conversions.
-    auto unicodeSettings = [this] {
-        using namespace settings;
-        const TypingFonts& fonts = engine_->fonts();
-        return UnicodeCommandSettings{readBool(settings_, keys::OpenHTML), read(settings_, keys::UnicodeFont),
-                                      CharFormat{fonts.malayalam.name, fonts.malayalam.pointSize},
-                                      CharFormat{u"Arial", fonts.english.pointSize}};
-    };
-    // Edit > Paste and Ctrl+V take Unicode Malayalam through the same conversion.
-    documents_->setUnicodeConverter([unicodeSettings](std::u16string_view unicode) {
-        SilentProgress quiet;
-        return convertFromUnicode(unicode, unicodeSettings(), quiet).text;
-    });
-    for (const bool atomic : {false, true}) {
-        bind(atomic ? "copyUnicodeAtomic" : "copyUnicode", [this, unicodeSettings, atomic] {
-            runLongCommand([&] {
-                if (copyAsUnicode(*editor_, *progress_, *dialogs_, unicodeSettings(), atomic)) {
-                    document_.markChanged();
-                }
-            });
-        });
-    }
-    bind("pasteUnicode", [this, unicodeSettings] {
-        runLongCommand([&] {
-            document_.markChanged();
-            pasteFromUnicode(*editor_, *progress_, unicodeSettings());
-        });
-    });
-    bind("pasteUtf8", [this, unicodeSettings] {
-        runLongCommand([&] {
-            document_.markChanged();
-            pasteFromUtf8(*editor_, *progress_, unicodeSettings());
-        });
-    });
-
-    for (const char* id : {"hyphenAuto", "formatAutoformat", "autoSave0", "autoSave1", "autoSave2", "autoSave3",
-                           "autoSave4", "autoSave5", "autoSave6"}) {
-        action(id)->setCheckable(true);
-    }
-}
-
-void MainWindow::bindDocumentCommands() {
-    DocumentCommands& d = *documents_;
-    bind("fileNew", [&d] { d.newDocument(); });
-    bind("fileOpen", [&d] { d.open(); });
-    bind("fileSave", [&d] { d.save(); });
-    bind("fileSaveAs", [&d] { d.saveAs(); });
-    for (int i = 0; i <= 6; ++i) {
-        bind("autoSave" + std::to_string(i), [this, i] {
-            const DocumentCommands::AutoSaveChoice choice = documents_->chooseAutoSave(i);
-            for (int k = 0; k <= 6; ++k) action("autoSave" + std::to_string(k))->setChecked(k == choice.checkedEntry);
-            if (choice.timerRunning) {
-                timer3_.start();
-            } else {
-                timer3_.stop();
-            }
-        });
-    }
-    bind("editUndo", [&d] { d.undo(); });
-    bind("editRedo", [&d] { d.redo(); });
-    bind("editCut", [&d] { d.cut(); });
-    bind("editCopy", [&d] { d.copy(); });
-    bind("editPaste", [&d] { d.paste(); });
-    bind("editPasteText", [&d] { d.pasteAsText(); });
-    bind("editDelete", [&d] { d.deleteSelection(); });
-    bind("editSelectAll", [&d] { d.selectAll(); });
-    bind("alignLeft", [&d] { d.setAlignment(0); });
-    bind("alignRight", [&d] { d.setAlignment(1); });
-    bind("alignCentre", [&d] { d.setAlignment(2); });
-    bind("styleBold", [&d] { d.toggleBold(); });
-    bind("styleItalic", [&d] { d.toggleItalic(); });
-    bind("formatAutoformat", [this] {
-        // The entry is checkable: Qt has flipped it already.
-        const bool ticked = documents_->switchAutoFormat(!action("formatAutoformat")->isChecked());
-        action("formatAutoformat")->setChecked(ticked);
-        setEnabledIfBuilt("formatSetFont", !ticked);
-    });
-}
-
-void MainWindow::bindHyphenationCommands() {
-    bind("hyphenRehyphenate", [this] {
-        runLongCommand([this] {
-            if (runRehyphenate(*editor_, *progress_).changes) document_.markChanged();
-        });
-    });
-    bind("hyphenRemove", [this] {
-        runLongCommand([this] {
-            if (runRemoveHyphens(*editor_, *progress_).changes) document_.markChanged();
-        });
-    });
-    bind("hyphenAuto", [this] {
-        // The entry is checkable: Qt has flipped it already.
-        const bool on = toggleAutoHyphen(engine_->hyphenation(), settings_);
-        action("hyphenAuto")->setChecked(on);
-        status_->hyphen->setText(hyphenationStatusText(on));
-        engine_->setHyphenation(on);
-    });
-    bind("editFind", [this] { openFindDialog(); });
-}
-
-void MainWindow::openFindDialog() {
-    if (!findDialog_) {
-        findDialog_ = new FindReplaceDialog(*editor_, *dialogs_, rtb_, progress_.get(), this);
-        findDialog_->setConfirm(
-            [this](const QString& title, const QString& text) { return dialogs_->askYesNo(title, text); });
-        connect(findDialog_, &FindReplaceDialog::documentChanged, this, [this] { document_.markChanged(); });
-        for (QLineEdit* box : {&findDialog_->findBox(), &findDialog_->replaceBox()}) new LineTyping(*box, *engine_);
-    }
-    findDialog_->setStaysOnTop(action("toolsAlwaysOnTop")->isChecked());
-    findDialog_->show();
-    findDialog_->raise();
-    findDialog_->activateWindow();
 }
 
 void MainWindow::load() {
@@ -399,16 +313,8 @@ void MainWindow::load() {
     // Auto Save entry and timer.
     int autoSave = readInteger(settings_, keys::AutoSave);
     for (int i = 0; i <= 6; ++i) action("autoSave" + std::to_string(i))->setChecked(i == autoSave);
-    if (autoSave != 6) {
-        timer3_.start();
-    } else {
-        timer3_.stop();
-    }
-    if (readInteger(settings_, keys::AutoBackup) == 1) {
-        timer2_.start();
-    } else {
-        timer2_.stop();
-    }
+    runAutoSave(autoSave != 6);
+    runAutoBackup(readInteger(settings_, keys::AutoBackup) == 1);
     // Typing-time hyphenation.
     const bool hyphenation = readSwitch(settings_, keys::Hyphenation);
     action("hyphenAuto")->setChecked(hyphenation);
@@ -419,7 +325,7 @@ void MainWindow::load() {
     // Layout and Malayalam mode.
     const std::optional<KeyboardLayout> layout = layoutOfNumber(readInteger(settings_, keys::Keyboard));
     engine_->startUp(layout.value_or(KeyboardLayout::Inscript));
-    timer1_.start();
+    refreshTimer_.start();
     refresh();
 }
 
@@ -465,7 +371,7 @@ void MainWindow::updateLineCount() {
     // Visual lines, as the editor wraps them.
     const LazyLayout& layout = editor_->layout();
     status_->lineCount->setText(QStringLiteral("Line(s): %1/%2")
-                                    .arg(layout.lineOf(rtb_->textCursor().position()) + 1)
+                                    .arg(layout.lineOf(editorWidget_->textCursor().position()) + 1)
                                     .arg(layout.lineCount()));
 }
 
@@ -496,7 +402,7 @@ void MainWindow::setArrangement(Arrangement arrangement) {
     action("translationHorizontal")->setChecked(arrangement == Arrangement::Horizontal);
     action("translationVertical")->setChecked(arrangement == Arrangement::Vertical);
     action("editPasteTranslate")->setVisible(arrangement != Arrangement::None);
-    frame1_->setVisible(arrangement != Arrangement::None);
+    translationFrame_->setVisible(arrangement != Arrangement::None);
     // Horizontal: the English pane on top; Vertical: on the left.
     panes_->setDirection(arrangement == Arrangement::Vertical ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }

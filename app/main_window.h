@@ -1,9 +1,9 @@
 // The main window: the editor, the translation pane, the status bar, the
-// menu bar and the timers, and what the typing engine asks of the window.
+// menu bar and the timers, what the typing engine asks of the window, and
+// what the features binding their menu entries see of it.
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -14,6 +14,7 @@
 
 #include "app/dialogs.h"
 #include "app/document_state.h"
+#include "app/feature_host.h"
 #include "qtdocument/qt_editor.h"
 #include "input/input_engine.h"
 #include "richtext/progress.h"
@@ -33,10 +34,9 @@ class SettingsStore;
 class StatusFields;
 class CapsLockLight;
 class DocumentCommands;
-class FindReplaceDialog;
 class WindowProgress;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public FeatureHost {
     Q_OBJECT
 public:
     enum class Arrangement { None, Horizontal, Vertical };
@@ -62,27 +62,30 @@ public:
     void setArrangement(Arrangement arrangement);
     Arrangement arrangement() const { return arrangement_; }
 
-    QtEditor& editor() { return *editor_; }
-    EditorWidget& editorWidget() { return *rtb_; }
-    InputEngine& engine() { return *engine_; }
-    DocumentState& document() { return document_; }
-    DocumentCommands& documents() { return *documents_; }
-    StatusFields& statusFields() { return *status_; }
-    Progress& progress();
-    Dialogs& dialogs() { return *dialogs_; }
-    SettingsStore& settings() { return settings_; }
-    // A menu entry by its id (see menu_table.cpp); null for an unknown id.
-    QAction* action(std::string_view id) const;
-    QTimer& autoBackupTimer() { return timer2_; }
-    QTimer& autoSaveTimer() { return timer3_; }
+    // FeatureHost.
+    QtEditor& editor() override { return *editor_; }
+    EditorWidget& editorWidget() override { return *editorWidget_; }
+    InputEngine& engine() override { return *engine_; }
+    DocumentState& document() override { return document_; }
+    DocumentCommands& documents() override { return *documents_; }
+    StatusFields& statusFields() override { return *status_; }
+    Progress& progress() override;
+    Dialogs& dialogs() override { return *dialogs_; }
+    SettingsStore& settings() override { return settings_; }
+    QWidget& windowWidget() override { return *this; }
+    QAction* action(std::string_view id) const override;
+    bool alwaysOnTop() const override;
+    void runAutoBackup(bool on) override;
+    void runAutoSave(bool on) override;
+    // Binding a command marks its feature as built: only built entries are
+    // ever enabled.
+    void bind(std::string_view id, std::function<void()> command) override;
+    void setEnabledIfBuilt(std::string_view id, bool enabled) override;
+    void runLongCommand(const std::function<void()>& command) override;
 
-    // Binds a command to a menu entry and marks its feature as built: only
-    // built entries are ever enabled.
-    void bind(std::string_view id, std::function<void()> command);
     bool isBuilt(std::string_view id) const { return commands_.count(std::string(id)) > 0; }
-
-    // Runs a long command unless one is running already.
-    void runLongCommand(const std::function<void()>& command);
+    QTimer& autoBackupTimer() { return autoBackupTimer_; }
+    QTimer& autoSaveTimer() { return autoSaveTimer_; }
 
     // Asked when the window closes or the session ends: the save question of
     // a modified document. Returns false to stay open.
@@ -99,10 +102,6 @@ private:
     void buildMenus();
     void trigger(std::string_view id);
     void bindWindowCommands();
-    void bindDocumentCommands();
-    void bindHyphenationCommands();
-    void openFindDialog();
-    void setEnabledIfBuilt(std::string_view id, bool enabled);
     void setCaption(const QString& label);
     void applyModeFont(bool malayalam);
     void toggleAlwaysOnTop();
@@ -113,10 +112,10 @@ private:
     std::unique_ptr<Dialogs> dialogs_;
     DocumentState document_;
 
-    EditorWidget* rtb_;
-    QGroupBox* frame1_;
-    QTextEdit* rtbEnglish_;
-    QLabel* lblMeaning_;
+    EditorWidget* editorWidget_;
+    QGroupBox* translationFrame_;
+    QTextEdit* translationPane_;
+    QLabel* meaningLabel_;
     StatusFields* status_;
     QBoxLayout* panes_;
 
@@ -126,16 +125,15 @@ private:
     std::unique_ptr<WindowProgress> progress_;
     std::unique_ptr<CapsLockLight> capsLock_;
     std::unique_ptr<DocumentCommands> documents_;
-    QPointer<FindReplaceDialog> findDialog_;
 
     std::map<std::string, QAction*, std::less<>> actions_;
     std::map<std::string, QMenu*, std::less<>> menus_;
     std::map<std::string, std::function<void()>, std::less<>> commands_;
     std::function<bool()> closeGuard_;
 
-    QTimer timer1_;
-    QTimer timer2_;
-    QTimer timer3_;
+    QTimer refreshTimer_;
+    QTimer autoBackupTimer_;
+    QTimer autoSaveTimer_;
     Arrangement arrangement_ = Arrangement::None;
     bool closeAfterBusy_ = false;
 };

@@ -47,10 +47,10 @@ DictionaryDialog::DictionaryDialog(const QString& databasePath, Dialogs& dialogs
     : QDialog(parent),
       dialogs_(dialogs),
       online_(online),
-      txtWord_(new QComboBox),
-      cmdLook_(button(QStringLiteral("&Look"), "cmdLook")),
-      txtDefinition_(new QTextEdit),
-      cmdOnline_(button(QStringLiteral("&Look Definition in Online Dictionaris"), "cmdOnline")) {
+      wordBox_(new QComboBox),
+      lookUpButton_(button(QStringLiteral("&Look"), "cmdLook")),
+      definitionView_(new QTextEdit),
+      onlineButton_(button(QStringLiteral("&Look Definition in Online Dictionaris"), "cmdOnline")) {
     setObjectName(QStringLiteral("frmDictionary"));
     setWindowTitle(kCaption);
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -58,28 +58,28 @@ DictionaryDialog::DictionaryDialog(const QString& databasePath, Dialogs& dialogs
     if (alwaysOnTop) flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
 
-    txtWord_->setObjectName(QStringLiteral("txtWord"));
-    txtWord_->setEditable(true);
-    txtWord_->setInsertPolicy(QComboBox::NoInsert);
-    txtWord_->lineEdit()->installEventFilter(this);
-    txtDefinition_->setObjectName(QStringLiteral("txtDefinition"));
-    txtDefinition_->setReadOnly(true);
-    txtDefinition_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtDefinition_->setFont(QFont(QStringLiteral("ML-Pexira"), 12));
+    wordBox_->setObjectName(QStringLiteral("txtWord"));
+    wordBox_->setEditable(true);
+    wordBox_->setInsertPolicy(QComboBox::NoInsert);
+    wordBox_->lineEdit()->installEventFilter(this);
+    definitionView_->setObjectName(QStringLiteral("txtDefinition"));
+    definitionView_->setReadOnly(true);
+    definitionView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    definitionView_->setFont(QFont(QStringLiteral("ML-Pexira"), 12));
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(txtWord_, 0, 0);
-    grid->addWidget(cmdLook_, 0, 1);
-    grid->addWidget(txtDefinition_, 1, 0, 1, 2);
-    grid->addWidget(cmdOnline_, 2, 0, 1, 2);
+    grid->addWidget(wordBox_, 0, 0);
+    grid->addWidget(lookUpButton_, 0, 1);
+    grid->addWidget(definitionView_, 1, 0, 1, 2);
+    grid->addWidget(onlineButton_, 2, 0, 1, 2);
     setFixedSize(420, 300);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
 
-    connect(txtWord_, &QComboBox::editTextChanged, this, &DictionaryDialog::updateButtons);
-    connect(cmdLook_, &QPushButton::clicked, this, &DictionaryDialog::look);
-    connect(cmdOnline_, &QPushButton::clicked, this, &DictionaryDialog::lookOnline);
+    connect(wordBox_, &QComboBox::editTextChanged, this, &DictionaryDialog::updateButtons);
+    connect(lookUpButton_, &QPushButton::clicked, this, &DictionaryDialog::look);
+    connect(onlineButton_, &QPushButton::clicked, this, &DictionaryDialog::lookOnline);
     updateButtons();
 
     database_ = std::make_unique<DictionaryDatabase>(QFile::encodeName(databasePath).toStdString());
@@ -92,30 +92,30 @@ DictionaryDialog::~DictionaryDialog() = default;
 
 void DictionaryDialog::handOver(const QString& word) {
     if (word.size() <= 1) return;
-    txtWord_->setEditText(word);
+    wordBox_->setEditText(word);
     look();
 }
 
 QStringList DictionaryDialog::meanings() const {
     QStringList lines;
-    if (txtDefinition_->document()->isEmpty()) return lines;
-    for (QTextBlock b = txtDefinition_->document()->begin(); b.isValid(); b = b.next()) {
+    if (definitionView_->document()->isEmpty()) return lines;
+    for (QTextBlock b = definitionView_->document()->begin(); b.isValid(); b = b.next()) {
         lines << b.text().replace(QChar(kSoftHyphenStandIn), QChar(kSoftHyphen));
     }
     return lines;
 }
 
 void DictionaryDialog::look() {
-    txtDefinition_->clear();
+    definitionView_->clear();
     entriesFound_ = 0;
-    const std::u16string key = lookKey(txtWord_->currentText().toStdU16String());
+    const std::u16string key = lookKey(wordBox_->currentText().toStdU16String());
     const QString word = QString::fromStdU16String(key);
     // An unreadable file finds nothing, like a word that is not there.
     const LookResult result = database_->look(key).value_or(LookResult{});
     entriesFound_ = result.entries;
     QStringList lines;
     for (const MlText& meaning : result.meanings) lines << shown(meaning);
-    if (!lines.isEmpty()) txtDefinition_->setPlainText(lines.join(QChar(u'\n')));
+    if (!lines.isEmpty()) definitionView_->setPlainText(lines.join(QChar(u'\n')));
     if (entriesFound_ > 0) return;
 
     dialogs_.information(QStringLiteral("Word not found!"));
@@ -135,7 +135,7 @@ void DictionaryDialog::look() {
 void DictionaryDialog::lookOnline() {
     enableControls(false);
     if (online_.isOnline()) {
-        online_.open(settings::DictionaryReading::WithDefaults, txtWord_->currentText());
+        online_.open(settings::DictionaryReading::WithDefaults, wordBox_->currentText());
     } else {
         dialogs_.information(QStringLiteral("Sorry!  Can't connect to Internet."));
     }
@@ -143,7 +143,7 @@ void DictionaryDialog::lookOnline() {
 }
 
 bool DictionaryDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtWord_->lineEdit() && event->type() == QEvent::KeyPress) {
+    if (watched == wordBox_->lineEdit() && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             look();
@@ -154,17 +154,17 @@ bool DictionaryDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DictionaryDialog::updateButtons() {
-    const bool lookable = txtWord_->currentText().size() > 1;
-    cmdLook_->setEnabled(lookable && txtWord_->isEnabled());
-    cmdOnline_->setEnabled(lookable && txtWord_->isEnabled());
+    const bool lookable = wordBox_->currentText().size() > 1;
+    lookUpButton_->setEnabled(lookable && wordBox_->isEnabled());
+    onlineButton_->setEnabled(lookable && wordBox_->isEnabled());
 }
 
 void DictionaryDialog::enableControls(bool enabled) {
-    for (QWidget* control : {static_cast<QWidget*>(txtWord_), static_cast<QWidget*>(txtDefinition_)}) {
+    for (QWidget* control : {static_cast<QWidget*>(wordBox_), static_cast<QWidget*>(definitionView_)}) {
         control->setEnabled(enabled);
     }
-    cmdLook_->setEnabled(enabled);
-    cmdOnline_->setEnabled(enabled);
+    lookUpButton_->setEnabled(enabled);
+    onlineButton_->setEnabled(enabled);
     if (enabled) updateButtons();
 }
 

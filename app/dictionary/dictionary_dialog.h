@@ -45,10 +45,10 @@ private:
     Dialogs& dialogs_;
     const OnlineDictionaries& online_;
     std::unique_ptr<DictionaryDatabase> database_;
-    QComboBox* txtWord_;
-    QPushButton* cmdLook_;
-    QTextEdit* txtDefinition_;
-    QPushButton* cmdOnline_;
+    QComboBox* wordBox_;
+    QPushButton* lookUpButton_;
+    QTextEdit* definitionView_;
+    QPushButton* onlineButton_;
     int entriesFound_ = 0;
 };
 

@@ -37,10 +37,10 @@ OnlineDialog::OnlineDialog(OnlineDictionaries& online, Dialogs& dialogs, bool al
     : QDialog(parent),
       online_(online),
       dialogs_(dialogs),
-      cmbOnline_(new QListWidget),
-      cmdAdd_(button(QStringLiteral("&Add"), "cmdAdd")),
-      cmdDelete_(button(QStringLiteral("&Delete"), "cmdDelete")),
-      cmdClose_(button(QStringLiteral("&Save"), "cmdClose")) {
+      dictionaryList_(new QListWidget),
+      addButton_(button(QStringLiteral("&Add"), "cmdAdd")),
+      deleteButton_(button(QStringLiteral("&Delete"), "cmdDelete")),
+      closeButton_(button(QStringLiteral("&Save"), "cmdClose")) {
     setObjectName(QStringLiteral("frmOnline"));
     setWindowTitle(QStringLiteral("Configure Online Dictionaries"));
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -48,23 +48,23 @@ OnlineDialog::OnlineDialog(OnlineDictionaries& online, Dialogs& dialogs, bool al
     if (alwaysOnTop) flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
 
-    cmbOnline_->setObjectName(QStringLiteral("cmbOnline"));
+    dictionaryList_->setObjectName(QStringLiteral("cmbOnline"));
     auto* frame = new QGroupBox(QStringLiteral("Online Dictionaries (Maximum 4)"));
     auto* frameLayout = new QVBoxLayout(frame);
-    frameLayout->addWidget(cmbOnline_);
+    frameLayout->addWidget(dictionaryList_);
     auto* frameButtons = new QHBoxLayout;
-    frameButtons->addWidget(cmdAdd_);
-    frameButtons->addWidget(cmdDelete_);
+    frameButtons->addWidget(addButton_);
+    frameButtons->addWidget(deleteButton_);
     frameLayout->addLayout(frameButtons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
-    layout->addWidget(cmdClose_, 0, Qt::AlignRight);
+    layout->addWidget(closeButton_, 0, Qt::AlignRight);
     setFixedSize(440, 260);
 
-    connect(cmbOnline_, &QListWidget::currentRowChanged, this, &OnlineDialog::updateButtons);
-    connect(cmdAdd_, &QPushButton::clicked, this, &OnlineDialog::add);
-    connect(cmdDelete_, &QPushButton::clicked, this, &OnlineDialog::deleteSelected);
-    connect(cmdClose_, &QPushButton::clicked, this, &OnlineDialog::save);
+    connect(dictionaryList_, &QListWidget::currentRowChanged, this, &OnlineDialog::updateButtons);
+    connect(addButton_, &QPushButton::clicked, this, &OnlineDialog::add);
+    connect(deleteButton_, &QPushButton::clicked, this, &OnlineDialog::deleteSelected);
+    connect(closeButton_, &QPushButton::clicked, this, &OnlineDialog::save);
 
     QStringList stored;
     for (const QString& address : online_.addresses(settings::DictionaryReading::WithDefaults)) {
@@ -75,15 +75,15 @@ OnlineDialog::OnlineDialog(OnlineDictionaries& online, Dialogs& dialogs, bool al
 
 QStringList OnlineDialog::addresses() const {
     QStringList list;
-    for (int i = 0; i < cmbOnline_->count(); ++i) list << cmbOnline_->item(i)->text();
+    for (int i = 0; i < dictionaryList_->count(); ++i) list << dictionaryList_->item(i)->text();
     return list;
 }
 
 void OnlineDialog::setAddresses(QStringList list) {
     std::stable_sort(list.begin(), list.end(), before);
     list.erase(std::unique(list.begin(), list.end()), list.end());
-    cmbOnline_->clear();
-    cmbOnline_->addItems(list);
+    dictionaryList_->clear();
+    dictionaryList_->addItems(list);
     updateButtons();
 }
 
@@ -96,7 +96,7 @@ void OnlineDialog::add() {
 }
 
 void OnlineDialog::deleteSelected() {
-    delete cmbOnline_->takeItem(cmbOnline_->currentRow());
+    delete dictionaryList_->takeItem(dictionaryList_->currentRow());
     updateButtons();
 }
 
@@ -106,9 +106,9 @@ void OnlineDialog::save() {
 }
 
 void OnlineDialog::updateButtons() {
-    const QListWidgetItem* selected = cmbOnline_->currentItem();
-    cmdDelete_->setEnabled(selected && selected->text().size() > 1);
-    cmdAdd_->setEnabled(cmbOnline_->count() < kMaximumAddresses);
+    const QListWidgetItem* selected = dictionaryList_->currentItem();
+    deleteButton_->setEnabled(selected && selected->text().size() > 1);
+    addButton_->setEnabled(dictionaryList_->count() < kMaximumAddresses);
 }
 
 }  // namespace pexira

@@ -31,10 +31,10 @@ private:
 
     OnlineDictionaries& online_;
     Dialogs& dialogs_;
-    QListWidget* cmbOnline_;
-    QPushButton* cmdAdd_;
-    QPushButton* cmdDelete_;
-    QPushButton* cmdClose_;
+    QListWidget* dictionaryList_;
+    QPushButton* addButton_;
+    QPushButton* deleteButton_;
+    QPushButton* closeButton_;
 };
 
 }  // namespace pexira

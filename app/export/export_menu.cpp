@@ -1,27 +1,27 @@
 #include "app/export/export_menu.h"
 
-#include "app/main_window.h"
+#include "app/feature_host.h"
 #include "settings/settings_catalogue.h"
 
 namespace pexira {
 
-void bindExportCommands(MainWindow& window, PageOpener openPage) {
+void bindExportCommands(FeatureHost& host, PageOpener openPage) {
     for (const CopyToMember& member : copyToMembers()) {
-        window.bind(member.id, [&window, &member, openPage] {
-            window.runLongCommand([&] {
-                const TypingFonts& fonts = window.engine().fonts();
-                const CopyToSettings settings{settings::readBool(window.settings(), settings::keys::OpenHTML),
+        host.bind(member.id, [&host, &member, openPage] {
+            host.runLongCommand([&] {
+                const TypingFonts& fonts = host.engine().fonts();
+                const CopyToSettings settings{settings::readBool(host.settings(), settings::keys::OpenHTML),
                                               CharFormat{fonts.malayalam.name, fonts.malayalam.pointSize}};
-                if (copyToFontCommand(window.editor(), window.progress(), window.dialogs(), member, settings,
+                if (copyToFontCommand(host.editor(), host.progress(), host.dialogs(), member, settings,
                                       openPage)) {
-                    window.document().markChanged();
+                    host.document().markChanged();
                 }
             });
         });
     }
-    window.bind("editCorrectChandrakala", [&window] {
-        window.runLongCommand([&] {
-            if (correctChandrakalaCommand(window.editor())) window.document().markChanged();
+    host.bind("editCorrectChandrakala", [&host] {
+        host.runLongCommand([&] {
+            if (correctChandrakalaCommand(host.editor())) host.document().markChanged();
         });
     });
 }

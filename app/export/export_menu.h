@@ -6,9 +6,9 @@
 
 namespace pexira {
 
-class MainWindow;
+class FeatureHost;
 
 // `openPage` writes and opens Matweb's page.
-void bindExportCommands(MainWindow& window, PageOpener openPage = openHtmlPage);
+void bindExportCommands(FeatureHost& host, PageOpener openPage = openHtmlPage);
 
 }  // namespace pexira

@@ -63,44 +63,44 @@ FindReplaceDialog::FindReplaceDialog(Editor& editor, Dialogs& dialogs, QWidget* 
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 
-    txtFind_ = textBox("txtFind", this);
-    txtReplace_ = textBox("txtReplace", this);
+    findBox_ = textBox("txtFind", this);
+    replaceBox_ = textBox("txtReplace", this);
     auto* findLabel = new QLabel(QStringLiteral("F&ind What:"), this);
-    findLabel->setBuddy(txtFind_);
+    findLabel->setBuddy(findBox_);
     auto* replaceLabel = new QLabel(QStringLiteral("R&eplace"), this);
-    replaceLabel->setBuddy(txtReplace_);
+    replaceLabel->setBuddy(replaceBox_);
 
-    check1_ = new QCheckBox(QStringLiteral("&Whole Word Only"), this);
-    check1_->setObjectName(QStringLiteral("Check1"));
+    wholeWordBox_ = new QCheckBox(QStringLiteral("&Whole Word Only"), this);
+    wholeWordBox_->setObjectName(QStringLiteral("Check1"));
     // Every search matches case; the box stays, hidden and ticked.
-    check2_ = new QCheckBox(QStringLiteral("Case &Sensitive"), this);
-    check2_->setObjectName(QStringLiteral("Check2"));
-    check2_->setChecked(true);
-    check2_->setVisible(false);
+    caseSensitiveBox_ = new QCheckBox(QStringLiteral("Case &Sensitive"), this);
+    caseSensitiveBox_->setObjectName(QStringLiteral("Check2"));
+    caseSensitiveBox_->setChecked(true);
+    caseSensitiveBox_->setVisible(false);
 
-    cmdFind_ = button(QStringLiteral("&Find"), "cmdFind", this);
-    cmdReplace_ = button(QStringLiteral("&Replace"), "cmdReplace", this);
-    cmdReplace_->setEnabled(false);
-    cmdReplaceAll_ = button(QStringLiteral("Replace &All"), "cmdReplaceAll", this);
-    cmdClose_ = button(QStringLiteral("&Close"), "cmdClose", this);
+    findButton_ = button(QStringLiteral("&Find"), "cmdFind", this);
+    replaceButton_ = button(QStringLiteral("&Replace"), "cmdReplace", this);
+    replaceButton_->setEnabled(false);
+    replaceAllButton_ = button(QStringLiteral("Replace &All"), "cmdReplaceAll", this);
+    closeButton_ = button(QStringLiteral("&Close"), "cmdClose", this);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(findLabel, 0, 0);
-    grid->addWidget(txtFind_, 0, 1);
+    grid->addWidget(findBox_, 0, 1);
     grid->addWidget(replaceLabel, 1, 0);
-    grid->addWidget(txtReplace_, 1, 1);
-    grid->addWidget(check1_, 2, 1);
-    grid->addWidget(check2_, 3, 1);
+    grid->addWidget(replaceBox_, 1, 1);
+    grid->addWidget(wholeWordBox_, 2, 1);
+    grid->addWidget(caseSensitiveBox_, 3, 1);
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {cmdFind_, cmdReplace_, cmdReplaceAll_, cmdClose_}) buttons->addWidget(b);
+    for (QPushButton* b : {findButton_, replaceButton_, replaceAllButton_, closeButton_}) buttons->addWidget(b);
     buttons->addStretch();
     grid->addLayout(buttons, 0, 2, 4, 1);
     grid->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog border
 
-    connect(cmdFind_, &QPushButton::clicked, this, &FindReplaceDialog::find);
-    connect(cmdReplace_, &QPushButton::clicked, this, &FindReplaceDialog::replace);
-    connect(cmdReplaceAll_, &QPushButton::clicked, this, &FindReplaceDialog::replaceAll);
-    connect(cmdClose_, &QPushButton::clicked, this, &QDialog::close);
+    connect(findButton_, &QPushButton::clicked, this, &FindReplaceDialog::find);
+    connect(replaceButton_, &QPushButton::clicked, this, &FindReplaceDialog::replace);
+    connect(replaceAllButton_, &QPushButton::clicked, this, &FindReplaceDialog::replaceAll);
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::close);
 }
 
 void FindReplaceDialog::setStaysOnTop(bool onTop) { setWindowFlag(Qt::WindowStaysOnTopHint, onTop); }
@@ -111,15 +111,15 @@ std::u16string FindReplaceDialog::boxText(const QLineEdit& box) const { return f
 
 void FindReplaceDialog::find() {
     if (busy()) return;
-    std::u16string text = boxText(*txtFind_);
-    std::size_t caret = std::size_t(txtFind_->cursorPosition());
+    std::u16string text = boxText(*findBox_);
+    std::size_t caret = std::size_t(findBox_->cursorPosition());
     const std::size_t before = text.size();
-    const bool found = commands_.find(editor_, text, caret, check1_->isChecked());
+    const bool found = commands_.find(editor_, text, caret, wholeWordBox_->isChecked());
     if (text.size() != before) {
-        txtFind_->setText(toQtText(text));
-        txtFind_->setCursorPosition(int(caret));
+        findBox_->setText(toQtText(text));
+        findBox_->setCursorPosition(int(caret));
     }
-    cmdReplace_->setEnabled(commands_.replaceEnabled());
+    replaceButton_->setEnabled(commands_.replaceEnabled());
     if (!found) {
         dialogs_.information(QStringLiteral("Text Not Found!"));
         return;
@@ -138,12 +138,12 @@ void FindReplaceDialog::replace() {
                               : QMessageBox::warning(this, title, question, QMessageBox::Yes | QMessageBox::No) ==
                                     QMessageBox::Yes;
     if (!yes) return;
-    if (commands_.replaceSelection(editor_, boxText(*txtReplace_))) emit documentChanged();
+    if (commands_.replaceSelection(editor_, boxText(*replaceBox_))) emit documentChanged();
 }
 
 void FindReplaceDialog::replaceAll() {
     if (busy()) return;
-    if (commands_.replaceAll(editor_, boxText(*txtFind_), boxText(*txtReplace_)) > 0) emit documentChanged();
+    if (commands_.replaceAll(editor_, boxText(*findBox_), boxText(*replaceBox_)) > 0) emit documentChanged();
 }
 
 }  // namespace pexira

@@ -47,8 +47,8 @@ public:
 
     const FindReplace& state() const { return commands_; }
     // The two text boxes, for the typing that follows the window's layout.
-    QLineEdit& findBox() { return *txtFind_; }
-    QLineEdit& replaceBox() { return *txtReplace_; }
+    QLineEdit& findBox() { return *findBox_; }
+    QLineEdit& replaceBox() { return *replaceBox_; }
 
 signals:
     // Replace or Replace All changed the document.
@@ -68,14 +68,14 @@ private:
     Confirm confirm_;
     FindReplace commands_;
 
-    QLineEdit* txtFind_;
-    QLineEdit* txtReplace_;
-    QCheckBox* check1_;
-    QCheckBox* check2_;
-    QPushButton* cmdFind_;
-    QPushButton* cmdReplace_;
-    QPushButton* cmdReplaceAll_;
-    QPushButton* cmdClose_;
+    QLineEdit* findBox_;
+    QLineEdit* replaceBox_;
+    QCheckBox* wholeWordBox_;
+    QCheckBox* caseSensitiveBox_;
+    QPushButton* findButton_;
+    QPushButton* replaceButton_;
+    QPushButton* replaceAllButton_;
+    QPushButton* closeButton_;
 };
 
 }  // namespace pexira

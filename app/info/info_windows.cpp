@@ -87,10 +87,10 @@ AboutWindow::AboutWindow(bool onTop, QWidget* parent)
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     setMouseTracking(true);
 
-    picIcon_ = new QLabel;
-    picIcon_->setObjectName(QStringLiteral("picIcon"));
-    picIcon_->setPixmap(programIcon(48));
-    picIcon_->installEventFilter(this);
+    icon_ = new QLabel;
+    icon_->setObjectName(QStringLiteral("picIcon"));
+    icon_->setPixmap(programIcon(48));
+    icon_->installEventFilter(this);
     auto* name = new QLabel(QStringLiteral("Pexira!"));
     name->setObjectName(QStringLiteral("lblName"));
     QFont nameFont(QStringLiteral("Times New Roman"));
@@ -99,54 +99,54 @@ AboutWindow::AboutWindow(bool onTop, QWidget* parent)
     nameFont.setItalic(true);
     name->setFont(nameFont);
     name->setStyleSheet(QStringLiteral("color: blue"));
-    lblVersion_ = new QLabel(QStringLiteral("Ver 4.994"));
-    lblVersion_->setObjectName(QStringLiteral("lblVersion"));
-    lblVersion_->installEventFilter(this);
+    versionLabel_ = new QLabel(QStringLiteral("Ver 4.994"));
+    versionLabel_->setObjectName(QStringLiteral("lblVersion"));
+    versionLabel_->installEventFilter(this);
     auto* line = new QLabel(QStringLiteral("A Malayalam Editor"));
 
-    fraThanks_ = new QWidget;
-    fraThanks_->setObjectName(QStringLiteral("fraThanks"));
+    thanksFrame_ = new QWidget;
+    thanksFrame_->setObjectName(QStringLiteral("fraThanks"));
     auto* thanksPicture = new QLabel;
     thanksPicture->setPixmap(programIcon(32));
     auto* thanks = new QLabel(QStringLiteral("We are very greatful to the ALMIGHTY, without His help or support nothing "
                                              "can happen in this world."));
     thanks->setWordWrap(true);
-    auto* thanksLayout = new QHBoxLayout(fraThanks_);
+    auto* thanksLayout = new QHBoxLayout(thanksFrame_);
     thanksLayout->addWidget(thanksPicture);
     thanksLayout->addWidget(thanks, 1);
-    fraThanks_->hide();
+    thanksFrame_->hide();
 
     // The thank-you line runs inside a strip of its own.
     auto* strip = new QWidget;
     strip->setFixedHeight(24);
-    lblScroller_ = new QLabel(QStringLiteral("Thank you for using our software...."), strip);
-    lblScroller_->setObjectName(QStringLiteral("lblScroller"));
-    lblScroller_->adjustSize();
+    scroller_ = new QLabel(QStringLiteral("Thank you for using our software...."), strip);
+    scroller_->setObjectName(QStringLiteral("lblScroller"));
+    scroller_->adjustSize();
 
-    lblLink_ = new QLabel(QStringLiteral("Free software: GNU GPL, version 3 or later"));
-    lblLink_->setObjectName(QStringLiteral("lblLink"));
-    lblLink_->setMouseTracking(true);
-    lblLink_->installEventFilter(this);
-    lblLink_->setStyleSheet(QStringLiteral("color: red"));
+    licenceLink_ = new QLabel(QStringLiteral("Free software: GNU GPL, version 3 or later"));
+    licenceLink_->setObjectName(QStringLiteral("lblLink"));
+    licenceLink_->setMouseTracking(true);
+    licenceLink_->installEventFilter(this);
+    licenceLink_->setStyleSheet(QStringLiteral("color: red"));
 
     QPushButton* ok = button(QStringLiteral("OK"), "cmdOk");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* head = new QHBoxLayout;
-    head->addWidget(picIcon_, 0, Qt::AlignTop);
+    head->addWidget(icon_, 0, Qt::AlignTop);
     auto* titles = new QVBoxLayout;
     titles->addWidget(name);
-    titles->addWidget(lblVersion_);
+    titles->addWidget(versionLabel_);
     titles->addWidget(line);
     head->addLayout(titles, 1);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(lblLink_);
+    bottom->addWidget(licenceLink_);
     bottom->addStretch();
     bottom->addWidget(ok);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(head);
-    layout->addWidget(fraThanks_);
+    layout->addWidget(thanksFrame_);
     layout->addWidget(strip);
     layout->addLayout(bottom);
     setFixedWidth(380);
@@ -162,7 +162,7 @@ int AboutWindow::pixels(int twips) const { return twips * logicalDpiX() / kTwips
 void AboutWindow::scroll() {
     scrollerTwips_ -= 50;
     if (scrollerTwips_ < -2500) scrollerTwips_ = width() * kTwipsPerInch / std::max(1, logicalDpiX()) + 200;
-    lblScroller_->move(pixels(scrollerTwips_), 2);
+    scroller_->move(pixels(scrollerTwips_), 2);
 }
 
 void AboutWindow::keyPressEvent(QKeyEvent* event) {
@@ -171,18 +171,20 @@ void AboutWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == picIcon_ && event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == icon_ && event->type() == QEvent::MouseButtonDblClick) {
         accept();
         if (creditsAsked_) emit creditsRequested();
         return true;
     }
-    if (watched == lblVersion_ && event->type() == QEvent::MouseButtonPress) {
-        fraThanks_->show();
+    if (watched == versionLabel_ && event->type() == QEvent::MouseButtonPress) {
+        thanksFrame_->show();
         return true;
     }
-    if (watched == lblLink_) {
-        if (event->type() == QEvent::Enter) lblLink_->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline"));
-        if (event->type() == QEvent::Leave) lblLink_->setStyleSheet(QStringLiteral("color: red"));
+    if (watched == licenceLink_) {
+        if (event->type() == QEvent::Enter) {
+            licenceLink_->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline"));
+        }
+        if (event->type() == QEvent::Leave) licenceLink_->setStyleSheet(QStringLiteral("color: red"));
     }
     return QDialog::eventFilter(watched, event);
 }

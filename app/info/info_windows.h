@@ -43,11 +43,11 @@ private:
     void scroll();
     int pixels(int twips) const;
 
-    QLabel* picIcon_;
-    QLabel* lblVersion_;
-    QWidget* fraThanks_;
-    QLabel* lblScroller_;
-    QLabel* lblLink_;
+    QLabel* icon_;
+    QLabel* versionLabel_;
+    QWidget* thanksFrame_;
+    QLabel* scroller_;
+    QLabel* licenceLink_;
     QTimer scrollTimer_;
     int scrollerTwips_ = 0;
     bool creditsAsked_ = false;

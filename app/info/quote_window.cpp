@@ -47,17 +47,17 @@ QuoteWindow::QuoteWindow(SettingsStore& settings, QWidget* parent)
 
     auto* picture = new QLabel;
     picture->setPixmap(bulb());
-    lblSaying_ = new QLabel;
-    lblSaying_->setObjectName(QStringLiteral("lblSaying"));
-    lblSaying_->setWordWrap(true);
-    lblSaying_->setFixedWidth(300);
+    sayingLabel_ = new QLabel;
+    sayingLabel_->setObjectName(QStringLiteral("lblSaying"));
+    sayingLabel_->setWordWrap(true);
+    sayingLabel_->setFixedWidth(300);
     QFont font(QStringLiteral("Times New Roman"));
     font.setPointSizeF(9.75);
     font.setItalic(true);
-    lblSaying_->setFont(font);
-    lblSaying_->setStyleSheet(QStringLiteral("color: blue"));
-    chkStartup_ = new QCheckBox(QStringLiteral("&Show at startup"));
-    chkStartup_->setObjectName(QStringLiteral("chkStartup"));
+    sayingLabel_->setFont(font);
+    sayingLabel_->setStyleSheet(QStringLiteral("color: blue"));
+    showAtStartupBox_ = new QCheckBox(QStringLiteral("&Show at startup"));
+    showAtStartupBox_->setObjectName(QStringLiteral("chkStartup"));
     auto* ok = new QPushButton(QStringLiteral("&OK"));
     ok->setObjectName(QStringLiteral("cmdOk"));
     ok->setDefault(true);
@@ -65,9 +65,9 @@ QuoteWindow::QuoteWindow(SettingsStore& settings, QWidget* parent)
 
     auto* top = new QHBoxLayout;
     top->addWidget(picture, 0, Qt::AlignTop);
-    top->addWidget(lblSaying_, 1);
+    top->addWidget(sayingLabel_, 1);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(chkStartup_);
+    bottom->addWidget(showAtStartupBox_);
     bottom->addStretch();
     bottom->addWidget(ok);
     auto* layout = new QVBoxLayout(this);
@@ -76,17 +76,17 @@ QuoteWindow::QuoteWindow(SettingsStore& settings, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     const info::QuoteStep step = info::quoteStep(readInteger(settings_, keys::Quote));
-    chkStartup_->setCheckState(step.box);
+    showAtStartupBox_->setCheckState(step.box);
     if (step.writtenByBox) write(settings_, keys::Quote, QString::number(*step.writtenByBox));
     shown_ = step.shown;
     write(settings_, keys::Quote, QString::number(shown_));
     const std::string_view text = info::saying(shown_);
-    lblSaying_->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    sayingLabel_->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
     // Later clicks switch the start-up quotation on or off; a grey box turns
     // into a plain one.
-    connect(chkStartup_, &QCheckBox::clicked, this, [this] {
-        chkStartup_->setTristate(false);
-        write(settings_, keys::Quote, checkText(chkStartup_->checkState() == Qt::Checked));
+    connect(showAtStartupBox_, &QCheckBox::clicked, this, [this] {
+        showAtStartupBox_->setTristate(false);
+        write(settings_, keys::Quote, checkText(showAtStartupBox_->checkState() == Qt::Checked));
     });
 }
 

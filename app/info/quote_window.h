@@ -20,8 +20,8 @@ public:
 
 private:
     SettingsStore& settings_;
-    QCheckBox* chkStartup_;
-    QLabel* lblSaying_;
+    QCheckBox* showAtStartupBox_;
+    QLabel* sayingLabel_;
     int shown_ = 1;
 };
 

@@ -55,14 +55,14 @@ FontsDialog::FontsDialog(const QStringList& families, SettingsStore& settings, b
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
 
     const FontFamilies split = splitFontFamilies(families);
-    cmbMlFont_ = list("cmbMlFont", split.malayalam);
-    cmbMlSize_ = list("cmbMlSize", {"8", "9", "10", "12", "14", "16", "18", "24", "30", "36", "40", "46"});
-    lblMlSample_ = sample("lblMlSample", "ABC");
-    cmbEnFont_ = list("cmbEnFont", split.english);
-    cmbEnSize_ = list("cmbEnSize", {"8", "9", "10", "12", "14", "16", "18"});
-    lblEnSample_ = sample("lblEnSample", "ABCDE");
-    connect(cmbMlFont_, &QComboBox::currentTextChanged, this, &FontsDialog::showSamples);
-    connect(cmbEnFont_, &QComboBox::currentTextChanged, this, &FontsDialog::showSamples);
+    malayalamFontBox_ = list("cmbMlFont", split.malayalam);
+    malayalamSizeBox_ = list("cmbMlSize", {"8", "9", "10", "12", "14", "16", "18", "24", "30", "36", "40", "46"});
+    malayalamSample_ = sample("lblMlSample", "ABC");
+    englishFontBox_ = list("cmbEnFont", split.english);
+    englishSizeBox_ = list("cmbEnSize", {"8", "9", "10", "12", "14", "16", "18"});
+    englishSample_ = sample("lblEnSample", "ABCDE");
+    connect(malayalamFontBox_, &QComboBox::currentTextChanged, this, &FontsDialog::showSamples);
+    connect(englishFontBox_, &QComboBox::currentTextChanged, this, &FontsDialog::showSamples);
 
     QPushButton* cmdDefaults = button("&Defaults", "cmdDefaults");
     QPushButton* cmdOk = button("&OK", "cmdOk");
@@ -78,40 +78,41 @@ FontsDialog::FontsDialog(const QStringList& families, SettingsStore& settings, b
     buttons->addWidget(cmdOk);
     buttons->addWidget(cmdCancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(group("&Malayalam Font (ML Fonts)", cmbMlFont_, cmbMlSize_, lblMlSample_));
-    layout->addWidget(group("&English Font", cmbEnFont_, cmbEnSize_, lblEnSample_));
+    layout->addWidget(group("&Malayalam Font (ML Fonts)", malayalamFontBox_, malayalamSizeBox_, malayalamSample_));
+    layout->addWidget(group("&English Font", englishFontBox_, englishSizeBox_, englishSample_));
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    showChoice(*cmbMlFont_, read(settings_, keys::Font));
-    showChoice(*cmbEnFont_, read(settings_, keys::FontE));
-    showChoice(*cmbMlSize_, read(settings_, keys::FontSize));
-    showChoice(*cmbEnSize_, read(settings_, keys::FontSizeE));
+    showChoice(*malayalamFontBox_, read(settings_, keys::Font));
+    showChoice(*englishFontBox_, read(settings_, keys::FontE));
+    showChoice(*malayalamSizeBox_, read(settings_, keys::FontSize));
+    showChoice(*englishSizeBox_, read(settings_, keys::FontSizeE));
     showSamples();
 }
 
 void FontsDialog::showSamples() {
-    lblMlSample_->setFont(QFont(cmbMlFont_->currentText(), 20));
-    lblEnSample_->setFont(QFont(cmbEnFont_->currentText(), 20));
+    malayalamSample_->setFont(QFont(malayalamFontBox_->currentText(), 20));
+    englishSample_->setFont(QFont(englishFontBox_->currentText(), 20));
 }
 
 void FontsDialog::defaults() {
-    showChoice(*cmbMlFont_, defaultValue(keys::Font));
-    showChoice(*cmbEnFont_, defaultValue(keys::FontE));
-    showChoice(*cmbMlSize_, defaultValue(keys::FontSize));
-    showChoice(*cmbEnSize_, defaultValue(keys::FontSizeE));
+    showChoice(*malayalamFontBox_, defaultValue(keys::Font));
+    showChoice(*englishFontBox_, defaultValue(keys::FontE));
+    showChoice(*malayalamSizeBox_, defaultValue(keys::FontSize));
+    showChoice(*englishSizeBox_, defaultValue(keys::FontSizeE));
 }
 
 TypingFonts FontsDialog::chosen() const {
-    return TypingFonts{{cmbMlFont_->currentText().toStdU16String(), leadingNumber(cmbMlSize_->currentText())},
-                       {cmbEnFont_->currentText().toStdU16String(), leadingNumber(cmbEnSize_->currentText())}};
+    return TypingFonts{
+        {malayalamFontBox_->currentText().toStdU16String(), leadingNumber(malayalamSizeBox_->currentText())},
+        {englishFontBox_->currentText().toStdU16String(), leadingNumber(englishSizeBox_->currentText())}};
 }
 
 void FontsDialog::ok() {
-    write(settings_, keys::Font, cmbMlFont_->currentText());
-    write(settings_, keys::FontE, cmbEnFont_->currentText());
-    write(settings_, keys::FontSize, cmbMlSize_->currentText());
-    write(settings_, keys::FontSizeE, cmbEnSize_->currentText());
+    write(settings_, keys::Font, malayalamFontBox_->currentText());
+    write(settings_, keys::FontE, englishFontBox_->currentText());
+    write(settings_, keys::FontSize, malayalamSizeBox_->currentText());
+    write(settings_, keys::FontSizeE, englishSizeBox_->currentText());
     accept();
 }
 

@@ -30,12 +30,12 @@ private:
     void showSamples();
 
     SettingsStore& settings_;
-    QComboBox* cmbMlFont_;
-    QComboBox* cmbMlSize_;
-    QLabel* lblMlSample_;
-    QComboBox* cmbEnFont_;
-    QComboBox* cmbEnSize_;
-    QLabel* lblEnSample_;
+    QComboBox* malayalamFontBox_;
+    QComboBox* malayalamSizeBox_;
+    QLabel* malayalamSample_;
+    QComboBox* englishFontBox_;
+    QComboBox* englishSizeBox_;
+    QLabel* englishSample_;
 };
 
 }  // namespace pexira

@@ -100,127 +100,129 @@ OptionsDialog::OptionsDialog(SettingsStore& settings, Dialogs& dialogs, Hooks ho
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
 
     // Export As Mono.
-    txtExportFile_ = selectingBox("txtExportFile");
-    optTxt_ = new QRadioButton(QStringLiteral("&TXT"));
-    optTxt_->setObjectName(QStringLiteral("optTxt"));
-    optXtg_ = new QRadioButton(QStringLiteral("&XTG"));
-    optXtg_->setObjectName(QStringLiteral("optXtg"));
-    connect(optTxt_, &QRadioButton::clicked, this, [this] { chooseFileType(false); });
-    connect(optXtg_, &QRadioButton::clicked, this, [this] { chooseFileType(true); });
-    txtMonoFont_ = selectingBox("txtMonoFont");
-    cmbMonoSize_ = sizeBox("cmbMonoSize");
-    txtEnglishFont_ = selectingBox("txtEnglishFont");
-    cmbEnglishSize_ = sizeBox("cmbEnglishSize");
-    fraXtg_ = new QGroupBox(QStringLiteral("&XTG Settings"));
-    fraXtg_->setObjectName(QStringLiteral("fraXtg"));
-    auto* xtg = new QGridLayout(fraXtg_);
+    exportFileBox_ = selectingBox("txtExportFile");
+    textTypeButton_ = new QRadioButton(QStringLiteral("&TXT"));
+    textTypeButton_->setObjectName(QStringLiteral("optTxt"));
+    xtgTypeButton_ = new QRadioButton(QStringLiteral("&XTG"));
+    xtgTypeButton_->setObjectName(QStringLiteral("optXtg"));
+    connect(textTypeButton_, &QRadioButton::clicked, this, [this] { chooseFileType(false); });
+    connect(xtgTypeButton_, &QRadioButton::clicked, this, [this] { chooseFileType(true); });
+    monoFontBox_ = selectingBox("txtMonoFont");
+    monoSizeBox_ = sizeBox("cmbMonoSize");
+    englishFontBox_ = selectingBox("txtEnglishFont");
+    englishSizeBox_ = sizeBox("cmbEnglishSize");
+    xtgFontsGroup_ = new QGroupBox(QStringLiteral("&XTG Settings"));
+    xtgFontsGroup_->setObjectName(QStringLiteral("fraXtg"));
+    auto* xtg = new QGridLayout(xtgFontsGroup_);
     xtg->addWidget(new QLabel(QStringLiteral("Mono Font:")), 0, 0);
-    xtg->addWidget(txtMonoFont_, 0, 1);
+    xtg->addWidget(monoFontBox_, 0, 1);
     xtg->addWidget(new QLabel(QStringLiteral("Size:")), 0, 2);
-    xtg->addWidget(cmbMonoSize_, 0, 3);
+    xtg->addWidget(monoSizeBox_, 0, 3);
     xtg->addWidget(new QLabel(QStringLiteral("English Font:")), 1, 0);
-    xtg->addWidget(txtEnglishFont_, 1, 1);
+    xtg->addWidget(englishFontBox_, 1, 1);
     xtg->addWidget(new QLabel(QStringLiteral("Size:")), 1, 2);
-    xtg->addWidget(cmbEnglishSize_, 1, 3);
+    xtg->addWidget(englishSizeBox_, 1, 3);
     auto* mono = new QGroupBox(QStringLiteral("Export As Mono"));
     auto* monoLayout = new QVBoxLayout(mono);
-    monoLayout->addWidget(txtExportFile_);
+    monoLayout->addWidget(exportFileBox_);
     auto* type = new QHBoxLayout;
     type->addWidget(new QLabel(QStringLiteral("File Type:")));
-    type->addWidget(optTxt_);
-    type->addWidget(optXtg_);
+    type->addWidget(textTypeButton_);
+    type->addWidget(xtgTypeButton_);
     type->addStretch();
     monoLayout->addLayout(type);
-    monoLayout->addWidget(fraXtg_);
+    monoLayout->addWidget(xtgFontsGroup_);
 
     // Convert to Unicode.
-    cmbUnicodeFont_ = new QComboBox;
-    cmbUnicodeFont_->setObjectName(QStringLiteral("cmbUnicodeFont"));
-    cmbUnicodeFont_->addItems(kUnicodeFonts);
-    chkHyphenate_ = checkBox("&Hyphenate", "chkHyphenate");
-    chkHyphenate_->setEnabled(false);
-    chkOpenHtml_ = checkBox("Open in &Browser", "chkOpenHtml");
+    unicodeFontBox_ = new QComboBox;
+    unicodeFontBox_->setObjectName(QStringLiteral("cmbUnicodeFont"));
+    unicodeFontBox_->addItems(kUnicodeFonts);
+    hyphenateBox_ = checkBox("&Hyphenate", "chkHyphenate");
+    hyphenateBox_->setEnabled(false);
+    openHtmlBox_ = checkBox("Open in &Browser", "chkOpenHtml");
     auto* unicode = new QGroupBox(QStringLiteral("Convert to Unicode"));
     auto* unicodeLayout = new QFormLayout(unicode);
-    unicodeLayout->addRow(QStringLiteral("Default Unicode Font:"), cmbUnicodeFont_);
-    unicodeLayout->addRow(chkHyphenate_);
-    unicodeLayout->addRow(chkOpenHtml_);
+    unicodeLayout->addRow(QStringLiteral("Default Unicode Font:"), unicodeFontBox_);
+    unicodeLayout->addRow(hyphenateBox_);
+    unicodeLayout->addRow(openHtmlBox_);
 
     // Auto Backup.
-    txtBackupPath_ = selectingBox("txtBackupPath");
-    lblBackupPath_ = new QLabel(QStringLiteral("&Autho Backup Path:"));
-    lblBackupPath_->setBuddy(txtBackupPath_);
-    chkEnable_ = checkBox("&Enable", "chkEnable");
-    connect(chkEnable_, &QCheckBox::clicked, this, &OptionsDialog::enableClicked);
-    lblOpenFolder_ = new QLabel(QStringLiteral("<a href=\"backup\">Open Auto Backup Folder</a>"));
-    lblOpenFolder_->setObjectName(QStringLiteral("lblOpenFolder"));
-    connect(lblOpenFolder_, &QLabel::linkActivated, this, &OptionsDialog::openBackupFolder);
+    backupPathBox_ = selectingBox("txtBackupPath");
+    backupPathLabel_ = new QLabel(QStringLiteral("&Autho Backup Path:"));
+    backupPathLabel_->setBuddy(backupPathBox_);
+    autoBackupBox_ = checkBox("&Enable", "chkEnable");
+    connect(autoBackupBox_, &QCheckBox::clicked, this, &OptionsDialog::enableClicked);
+    openFolderLink_ = new QLabel(QStringLiteral("<a href=\"backup\">Open Auto Backup Folder</a>"));
+    openFolderLink_->setObjectName(QStringLiteral("lblOpenFolder"));
+    connect(openFolderLink_, &QLabel::linkActivated, this, &OptionsDialog::openBackupFolder);
     auto* backup = new QGroupBox(QStringLiteral("&Auto Backup"));
     auto* backupLayout = new QVBoxLayout(backup);
-    backupLayout->addWidget(lblBackupPath_);
-    backupLayout->addWidget(txtBackupPath_);
+    backupLayout->addWidget(backupPathLabel_);
+    backupLayout->addWidget(backupPathBox_);
     auto* backupRow = new QHBoxLayout;
-    backupRow->addWidget(chkEnable_);
+    backupRow->addWidget(autoBackupBox_);
     backupRow->addStretch();
-    backupRow->addWidget(lblOpenFolder_);
+    backupRow->addWidget(openFolderLink_);
     backupLayout->addLayout(backupRow);
 
     // MBI and FML exports.
-    txtMbiMFont_ = nameBox("txtMbiMFont");
-    cmbMbiMSize_ = sizeBox("cmbMbiMSize");
-    txtMbiEFont_ = nameBox("txtMbiEFont");
-    cmbMbiESize_ = sizeBox("cmbMbiESize");
-    txtFmlMFont_ = nameBox("txtFmlMFont");
-    cmbFmlMSize_ = sizeBox("cmbFmlMSize");
-    txtFmlEFont_ = nameBox("txtFmlEFont");
-    cmbFmlESize_ = sizeBox("cmbFmlESize");
+    mbiMalayalamFontBox_ = nameBox("txtMbiMFont");
+    mbiMalayalamSizeBox_ = sizeBox("cmbMbiMSize");
+    mbiEnglishFontBox_ = nameBox("txtMbiEFont");
+    mbiEnglishSizeBox_ = sizeBox("cmbMbiESize");
+    fmlMalayalamFontBox_ = nameBox("txtFmlMFont");
+    fmlMalayalamSizeBox_ = sizeBox("cmbFmlMSize");
+    fmlEnglishFontBox_ = nameBox("txtFmlEFont");
+    fmlEnglishSizeBox_ = sizeBox("cmbFmlESize");
 
     // Print, default export, start-up.
-    chkPrintFont_ = checkBox("&Fixed font size", "chkPrintFont");
-    chkPrintInfo_ = checkBox("File &info && Date", "chkPrintInfo");
+    fixedPrintSizeBox_ = checkBox("&Fixed font size", "chkPrintFont");
+    printInfoBox_ = checkBox("File &info && Date", "chkPrintInfo");
     auto* print = new QGroupBox(QStringLiteral("Print"));
     auto* printLayout = new QVBoxLayout(print);
-    printLayout->addWidget(chkPrintFont_);
-    printLayout->addWidget(chkPrintInfo_);
-    cmbDefaultExport_ = new QComboBox;
-    cmbDefaultExport_->setObjectName(QStringLiteral("cmbDefaultExport"));
-    cmbDefaultExport_->addItems(kDefaultExports);
+    printLayout->addWidget(fixedPrintSizeBox_);
+    printLayout->addWidget(printInfoBox_);
+    defaultExportBox_ = new QComboBox;
+    defaultExportBox_->setObjectName(QStringLiteral("cmbDefaultExport"));
+    defaultExportBox_->addItems(kDefaultExports);
     auto* defaultExport = new QGroupBox(QStringLiteral("Default Export Extension"));
-    (new QVBoxLayout(defaultExport))->addWidget(cmbDefaultExport_);
-    chkMaximize_ = checkBox("Maximize on &load", "chkMaximize");
-    chkInstance_ = checkBox("&Multiple Instance", "chkInstance");
+    (new QVBoxLayout(defaultExport))->addWidget(defaultExportBox_);
+    maximizeBox_ = checkBox("Maximize on &load", "chkMaximize");
+    multipleInstanceBox_ = checkBox("&Multiple Instance", "chkInstance");
 
-    cmdOk_ = new QPushButton(QStringLiteral("&OK"));
-    cmdOk_->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk_->setDefault(true);
-    cmdCancel_ = new QPushButton(QStringLiteral("&Cancel"));
-    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
-    cmdDefaults_ = new QPushButton(QStringLiteral("&Defaults"));
-    cmdDefaults_->setObjectName(QStringLiteral("cmdDefaults"));
-    connect(cmdOk_, &QPushButton::clicked, this, &OptionsDialog::ok);
-    connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdDefaults_, &QPushButton::clicked, this, &OptionsDialog::defaults);
+    okButton_ = new QPushButton(QStringLiteral("&OK"));
+    okButton_->setObjectName(QStringLiteral("cmdOk"));
+    okButton_->setDefault(true);
+    cancelButton_ = new QPushButton(QStringLiteral("&Cancel"));
+    cancelButton_->setObjectName(QStringLiteral("cmdCancel"));
+    defaultsButton_ = new QPushButton(QStringLiteral("&Defaults"));
+    defaultsButton_->setObjectName(QStringLiteral("cmdDefaults"));
+    connect(okButton_, &QPushButton::clicked, this, &OptionsDialog::ok);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(defaultsButton_, &QPushButton::clicked, this, &OptionsDialog::defaults);
 
     auto* left = new QVBoxLayout;
     left->addWidget(mono);
     left->addWidget(unicode);
     left->addWidget(backup);
     auto* right = new QVBoxLayout;
-    right->addWidget(exportFonts("&MBI Export Settings", txtMbiMFont_, cmbMbiMSize_, txtMbiEFont_, cmbMbiESize_));
-    right->addWidget(exportFonts("&FML Export Settings", txtFmlMFont_, cmbFmlMSize_, txtFmlEFont_, cmbFmlESize_));
+    right->addWidget(exportFonts("&MBI Export Settings", mbiMalayalamFontBox_, mbiMalayalamSizeBox_,
+                                 mbiEnglishFontBox_, mbiEnglishSizeBox_));
+    right->addWidget(exportFonts("&FML Export Settings", fmlMalayalamFontBox_, fmlMalayalamSizeBox_,
+                                 fmlEnglishFontBox_, fmlEnglishSizeBox_));
     right->addWidget(print);
     right->addWidget(defaultExport);
-    right->addWidget(chkMaximize_);
-    right->addWidget(chkInstance_);
+    right->addWidget(maximizeBox_);
+    right->addWidget(multipleInstanceBox_);
     right->addStretch();
     auto* columns = new QHBoxLayout;
     columns->addLayout(left);
     columns->addLayout(right);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdDefaults_);
+    buttons->addWidget(defaultsButton_);
     buttons->addStretch();
-    buttons->addWidget(cmdOk_);
-    buttons->addWidget(cmdCancel_);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
     layout->addLayout(buttons);
@@ -231,56 +233,56 @@ OptionsDialog::OptionsDialog(SettingsStore& settings, Dialogs& dialogs, Hooks ho
 
 void OptionsDialog::load() {
     const QString file = read(settings_, keys::ExportFileOptions);
-    txtExportFile_->setText(file);
+    exportFileBox_->setText(file);
     const bool xtg = options::isXtgName(file);
-    (xtg ? optXtg_ : optTxt_)->setChecked(true);
+    (xtg ? xtgTypeButton_ : textTypeButton_)->setChecked(true);
     chooseFileType(xtg);
-    txtMonoFont_->setText(read(settings_, keys::MonoFont));
-    cmbMonoSize_->setCurrentText(read(settings_, keys::MonoSize));
-    txtEnglishFont_->setText(read(settings_, keys::EnglishFont));
-    cmbEnglishSize_->setCurrentText(read(settings_, keys::EnglishSize));
-    showChoice(*cmbUnicodeFont_, read(settings_, keys::UnicodeFont));
-    chkOpenHtml_->setChecked(readBool(settings_, keys::OpenHTML));
-    txtBackupPath_->setText(read(settings_, keys::AutoBackupPath));
-    chkEnable_->setChecked(readCheck(settings_, keys::AutoBackup));
+    monoFontBox_->setText(read(settings_, keys::MonoFont));
+    monoSizeBox_->setCurrentText(read(settings_, keys::MonoSize));
+    englishFontBox_->setText(read(settings_, keys::EnglishFont));
+    englishSizeBox_->setCurrentText(read(settings_, keys::EnglishSize));
+    showChoice(*unicodeFontBox_, read(settings_, keys::UnicodeFont));
+    openHtmlBox_->setChecked(readBool(settings_, keys::OpenHTML));
+    backupPathBox_->setText(read(settings_, keys::AutoBackupPath));
+    autoBackupBox_->setChecked(readCheck(settings_, keys::AutoBackup));
     enableClicked();
-    txtMbiMFont_->setText(read(settings_, keys::MbiMFont));
-    cmbMbiMSize_->setCurrentText(read(settings_, keys::MbiMSize));
-    txtMbiEFont_->setText(read(settings_, keys::MbiEFont));
-    cmbMbiESize_->setCurrentText(read(settings_, keys::MbiESize));
-    txtFmlMFont_->setText(read(settings_, keys::FMLMFont));
-    cmbFmlMSize_->setCurrentText(read(settings_, keys::FMLMSize));
-    txtFmlEFont_->setText(read(settings_, keys::FMLEFont));
-    cmbFmlESize_->setCurrentText(read(settings_, keys::FMLESize));
-    chkPrintFont_->setChecked(readBool(settings_, keys::PrintFont));
-    chkPrintInfo_->setChecked(readBool(settings_, keys::PrintInfo));
-    showChoice(*cmbDefaultExport_, read(settings_, keys::DefaultExport));
-    chkMaximize_->setChecked(readCheck(settings_, keys::Maximize));
-    chkInstance_->setChecked(readCheck(settings_, keys::Instance));
+    mbiMalayalamFontBox_->setText(read(settings_, keys::MbiMFont));
+    mbiMalayalamSizeBox_->setCurrentText(read(settings_, keys::MbiMSize));
+    mbiEnglishFontBox_->setText(read(settings_, keys::MbiEFont));
+    mbiEnglishSizeBox_->setCurrentText(read(settings_, keys::MbiESize));
+    fmlMalayalamFontBox_->setText(read(settings_, keys::FMLMFont));
+    fmlMalayalamSizeBox_->setCurrentText(read(settings_, keys::FMLMSize));
+    fmlEnglishFontBox_->setText(read(settings_, keys::FMLEFont));
+    fmlEnglishSizeBox_->setCurrentText(read(settings_, keys::FMLESize));
+    fixedPrintSizeBox_->setChecked(readBool(settings_, keys::PrintFont));
+    printInfoBox_->setChecked(readBool(settings_, keys::PrintInfo));
+    showChoice(*defaultExportBox_, read(settings_, keys::DefaultExport));
+    maximizeBox_->setChecked(readCheck(settings_, keys::Maximize));
+    multipleInstanceBox_->setChecked(readCheck(settings_, keys::Instance));
 }
 
 void OptionsDialog::chooseFileType(bool xtg) {
-    txtExportFile_->setText(options::withExportExtension(txtExportFile_->text(), xtg));
+    exportFileBox_->setText(options::withExportExtension(exportFileBox_->text(), xtg));
     setXtgStatus(xtg);
 }
 
 void OptionsDialog::setXtgStatus(bool enabled) {
     // The group and everything in it.
-    fraXtg_->setEnabled(enabled);
+    xtgFontsGroup_->setEnabled(enabled);
 }
 
 void OptionsDialog::enableClicked() {
-    const bool on = chkEnable_->isChecked();
+    const bool on = autoBackupBox_->isChecked();
     write(settings_, keys::AutoBackup, checkText(on));
     if (hooks_.autoBackupChanged) hooks_.autoBackupChanged(on);
-    for (QWidget* w : {static_cast<QWidget*>(txtBackupPath_), static_cast<QWidget*>(lblBackupPath_),
-                       static_cast<QWidget*>(lblOpenFolder_)}) {
+    for (QWidget* w : {static_cast<QWidget*>(backupPathBox_), static_cast<QWidget*>(backupPathLabel_),
+                       static_cast<QWidget*>(openFolderLink_)}) {
         w->setEnabled(on);
     }
 }
 
 void OptionsDialog::openBackupFolder() {
-    const QString folder = backup::folderFor(txtBackupPath_->text());
+    const QString folder = backup::folderFor(backupPathBox_->text());
     const backup::FolderResult prepared = backup::prepareFolder(folder);
     if (!prepared.ok) {
         dialogs_.error(QStringLiteral("Pexira!"), prepared.error);
@@ -290,74 +292,74 @@ void OptionsDialog::openBackupFolder() {
 }
 
 void OptionsDialog::ok() {
-    write(settings_, keys::ExportType, optTxt_->isChecked() ? QStringLiteral("TXT") : QStringLiteral("XTG"));
-    write(settings_, keys::MonoSize, options::sizeOrFallback(cmbMonoSize_->currentText(), QStringLiteral("12")));
-    write(settings_, keys::EnglishSize, options::sizeOrFallback(cmbEnglishSize_->currentText(), QStringLiteral("8")));
-    write(settings_, keys::OpenHTML, boolText(chkOpenHtml_->isChecked()));
-    write(settings_, keys::PrintFont, boolText(chkPrintFont_->isChecked()));
-    write(settings_, keys::PrintInfo, boolText(chkPrintInfo_->isChecked()));
-    write(settings_, keys::MonoFont, txtMonoFont_->text());
-    write(settings_, keys::EnglishFont, txtEnglishFont_->text());
-    write(settings_, keys::UnicodeFont, cmbUnicodeFont_->currentText());
-    write(settings_, keys::MbiMFont, txtMbiMFont_->text());
-    write(settings_, keys::MbiMSize, cmbMbiMSize_->currentText());
-    write(settings_, keys::MbiEFont, txtMbiEFont_->text());
-    write(settings_, keys::MbiESize, cmbMbiESize_->currentText());
-    write(settings_, keys::FMLMFont, txtFmlMFont_->text());
-    write(settings_, keys::FMLMSize, cmbFmlMSize_->currentText());
-    write(settings_, keys::FMLEFont, txtFmlEFont_->text());
-    write(settings_, keys::FMLESize, cmbFmlESize_->currentText());
-    write(settings_, keys::Instance, checkText(chkInstance_->isChecked()));
-    write(settings_, keys::Maximize, checkText(chkMaximize_->isChecked()));
-    write(settings_, keys::HyphenUnicode, checkText(chkHyphenate_->isChecked()));
-    write(settings_, keys::DefaultExport, cmbDefaultExport_->currentText());
+    write(settings_, keys::ExportType, textTypeButton_->isChecked() ? QStringLiteral("TXT") : QStringLiteral("XTG"));
+    write(settings_, keys::MonoSize, options::sizeOrFallback(monoSizeBox_->currentText(), QStringLiteral("12")));
+    write(settings_, keys::EnglishSize, options::sizeOrFallback(englishSizeBox_->currentText(), QStringLiteral("8")));
+    write(settings_, keys::OpenHTML, boolText(openHtmlBox_->isChecked()));
+    write(settings_, keys::PrintFont, boolText(fixedPrintSizeBox_->isChecked()));
+    write(settings_, keys::PrintInfo, boolText(printInfoBox_->isChecked()));
+    write(settings_, keys::MonoFont, monoFontBox_->text());
+    write(settings_, keys::EnglishFont, englishFontBox_->text());
+    write(settings_, keys::UnicodeFont, unicodeFontBox_->currentText());
+    write(settings_, keys::MbiMFont, mbiMalayalamFontBox_->text());
+    write(settings_, keys::MbiMSize, mbiMalayalamSizeBox_->currentText());
+    write(settings_, keys::MbiEFont, mbiEnglishFontBox_->text());
+    write(settings_, keys::MbiESize, mbiEnglishSizeBox_->currentText());
+    write(settings_, keys::FMLMFont, fmlMalayalamFontBox_->text());
+    write(settings_, keys::FMLMSize, fmlMalayalamSizeBox_->currentText());
+    write(settings_, keys::FMLEFont, fmlEnglishFontBox_->text());
+    write(settings_, keys::FMLESize, fmlEnglishSizeBox_->currentText());
+    write(settings_, keys::Instance, checkText(multipleInstanceBox_->isChecked()));
+    write(settings_, keys::Maximize, checkText(maximizeBox_->isChecked()));
+    write(settings_, keys::HyphenUnicode, checkText(hyphenateBox_->isChecked()));
+    write(settings_, keys::DefaultExport, defaultExportBox_->currentText());
 
     // Check_FileName: the backup folder, then the export file.
-    const QString backupPath = txtBackupPath_->text();
+    const QString backupPath = backupPathBox_->text();
     if (!QDir::isAbsolutePath(backupPath) || !QFileInfo(backupPath).isDir()) {
         dialogs_.error(QStringLiteral("Pexira!"), QStringLiteral("Invalid Autobackup Path! Please Correct."));
-        txtBackupPath_->setFocus();
+        backupPathBox_->setFocus();
         return;
     }
-    if (!options::exportFileNameValid(txtExportFile_->text())) {
+    if (!options::exportFileNameValid(exportFileBox_->text())) {
         dialogs_.error(QStringLiteral("Pexira!"), QStringLiteral("Path or filename Invalid!"));
         write(settings_, keys::ExportFileOptions, monoExportFileDefault());
-        txtExportFile_->setFocus();
-        optTxt_->setChecked(true);
+        exportFileBox_->setFocus();
+        textTypeButton_->setChecked(true);
         chooseFileType(false);
         return;
     }
-    write(settings_, keys::AutoBackupPath, txtBackupPath_->text());
-    write(settings_, keys::ExportFileOptions, txtExportFile_->text());
+    write(settings_, keys::AutoBackupPath, backupPathBox_->text());
+    write(settings_, keys::ExportFileOptions, exportFileBox_->text());
     accept();
 }
 
 void OptionsDialog::defaults() {
-    txtExportFile_->setText(monoExportFileDefault());
-    optTxt_->setChecked(true);
+    exportFileBox_->setText(monoExportFileDefault());
+    textTypeButton_->setChecked(true);
     chooseFileType(false);
-    cmbUnicodeFont_->setCurrentText(QStringLiteral("Meera"));
-    chkEnable_->setChecked(true);
+    unicodeFontBox_->setCurrentText(QStringLiteral("Meera"));
+    autoBackupBox_->setChecked(true);
     enableClicked();
-    chkInstance_->setChecked(false);
-    chkOpenHtml_->setChecked(false);
-    chkHyphenate_->setChecked(false);
-    chkMaximize_->setChecked(false);
-    chkPrintFont_->setChecked(true);
-    chkPrintInfo_->setChecked(true);
-    txtMonoFont_->setText(QStringLiteral("Mono760"));
-    cmbMonoSize_->setCurrentText(QStringLiteral("12"));
-    txtEnglishFont_->setText(QStringLiteral("Times New Roman"));
-    cmbEnglishSize_->setCurrentText(QStringLiteral("8"));
-    txtBackupPath_->setText(backupFolderDefault());
-    txtMbiMFont_->setText(QStringLiteral("Mbi760"));
-    cmbMbiMSize_->setCurrentText(QStringLiteral("12"));
-    txtMbiEFont_->setText(QStringLiteral("Times New Roman"));
-    cmbMbiESize_->setCurrentText(QStringLiteral("8"));
-    txtFmlMFont_->setText(QStringLiteral("FRE-ROVaverov"));
-    cmbFmlMSize_->setCurrentText(QStringLiteral("12"));
-    txtFmlEFont_->setText(QStringLiteral("Times New Roman"));
-    cmbFmlESize_->setCurrentText(QStringLiteral("8"));
+    multipleInstanceBox_->setChecked(false);
+    openHtmlBox_->setChecked(false);
+    hyphenateBox_->setChecked(false);
+    maximizeBox_->setChecked(false);
+    fixedPrintSizeBox_->setChecked(true);
+    printInfoBox_->setChecked(true);
+    monoFontBox_->setText(QStringLiteral("Mono760"));
+    monoSizeBox_->setCurrentText(QStringLiteral("12"));
+    englishFontBox_->setText(QStringLiteral("Times New Roman"));
+    englishSizeBox_->setCurrentText(QStringLiteral("8"));
+    backupPathBox_->setText(backupFolderDefault());
+    mbiMalayalamFontBox_->setText(QStringLiteral("Mbi760"));
+    mbiMalayalamSizeBox_->setCurrentText(QStringLiteral("12"));
+    mbiEnglishFontBox_->setText(QStringLiteral("Times New Roman"));
+    mbiEnglishSizeBox_->setCurrentText(QStringLiteral("8"));
+    fmlMalayalamFontBox_->setText(QStringLiteral("FRE-ROVaverov"));
+    fmlMalayalamSizeBox_->setCurrentText(QStringLiteral("12"));
+    fmlEnglishFontBox_->setText(QStringLiteral("Times New Roman"));
+    fmlEnglishSizeBox_->setCurrentText(QStringLiteral("8"));
 }
 
 }  // namespace pexira

@@ -52,35 +52,35 @@ PrintDialog::PrintDialog(RichText document, QString documentPath, const QStringL
     setWindowTitle(QStringLiteral("Print"));
     setModal(true);
 
-    cmbPrinter_ = new QComboBox;
-    cmbPrinter_->setObjectName(QStringLiteral("cmbPrinter"));
-    cmbPrinter_->addItems(printers);
-    cmbPrinter_->addItem(pdfEntry());
+    printerBox_ = new QComboBox;
+    printerBox_->setObjectName(QStringLiteral("cmbPrinter"));
+    printerBox_->addItems(printers);
+    printerBox_->addItem(pdfEntry());
     const int chosen = printers.indexOf(current);
-    cmbPrinter_->setCurrentIndex(chosen >= 0 ? chosen : cmbPrinter_->count() - 1);
+    printerBox_->setCurrentIndex(chosen >= 0 ? chosen : printerBox_->count() - 1);
     auto* printerLabel = new QLabel(QStringLiteral("&Select Printer:"));
-    printerLabel->setBuddy(cmbPrinter_);
+    printerLabel->setBuddy(printerBox_);
 
     auto* orientation = new QGroupBox(QStringLiteral("Page Orientation"));
-    optPortrait_ = new QRadioButton(QStringLiteral("P&ortrait"));
-    optPortrait_->setObjectName(QStringLiteral("optPortrait"));
-    optLandscape_ = new QRadioButton(QStringLiteral("L&andscape"));
-    optLandscape_->setObjectName(QStringLiteral("optLandscape"));
-    optPortrait_->setChecked(true);
-    picOrientation_ = new QLabel;
+    portraitButton_ = new QRadioButton(QStringLiteral("P&ortrait"));
+    portraitButton_->setObjectName(QStringLiteral("optPortrait"));
+    landscapeButton_ = new QRadioButton(QStringLiteral("L&andscape"));
+    landscapeButton_->setObjectName(QStringLiteral("optLandscape"));
+    portraitButton_->setChecked(true);
+    orientationPicture_ = new QLabel;
     auto* orientationLayout = new QHBoxLayout(orientation);
     auto* orientationChoices = new QVBoxLayout;
-    orientationChoices->addWidget(optPortrait_);
-    orientationChoices->addWidget(optLandscape_);
+    orientationChoices->addWidget(portraitButton_);
+    orientationChoices->addWidget(landscapeButton_);
     orientationLayout->addLayout(orientationChoices);
-    orientationLayout->addWidget(picOrientation_);
-    connect(optPortrait_, &QRadioButton::toggled, this, &PrintDialog::showOrientation);
+    orientationLayout->addWidget(orientationPicture_);
+    connect(portraitButton_, &QRadioButton::toggled, this, &PrintDialog::showOrientation);
     showOrientation();
 
-    chkSpace_ = new QCheckBox(QStringLiteral("Space between paragraphs"));
-    chkSpace_->setObjectName(QStringLiteral("chkSpace"));
-    chkSpace_->setChecked(settings::readCheck(settings_, settings::keys::ExtraSpace));
-    connect(chkSpace_, &QCheckBox::clicked, this, [this](bool ticked) {
+    paragraphSpaceBox_ = new QCheckBox(QStringLiteral("Space between paragraphs"));
+    paragraphSpaceBox_->setObjectName(QStringLiteral("chkSpace"));
+    paragraphSpaceBox_->setChecked(settings::readCheck(settings_, settings::keys::ExtraSpace));
+    connect(paragraphSpaceBox_, &QCheckBox::clicked, this, [this](bool ticked) {
         settings::write(settings_, settings::keys::ExtraSpace, settings::checkText(ticked));
     });
 
@@ -96,30 +96,30 @@ PrintDialog::PrintDialog(RichText document, QString documentPath, const QStringL
     }
     for (int i = 0; i < 3; ++i) margins_[i]->setNext(margins_[i + 1]);
 
-    cmdPrint_ = new QPushButton(QStringLiteral("&Print"));
-    cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));
-    cmdPrint_->setDefault(true);
-    cmdCancel_ = new QPushButton(QStringLiteral("&Cancel"));
-    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
-    connect(cmdPrint_, &QPushButton::clicked, this, &PrintDialog::print);
-    connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+    printButton_ = new QPushButton(QStringLiteral("&Print"));
+    printButton_->setObjectName(QStringLiteral("cmdPrint"));
+    printButton_->setDefault(true);
+    cancelButton_ = new QPushButton(QStringLiteral("&Cancel"));
+    cancelButton_->setObjectName(QStringLiteral("cmdCancel"));
+    connect(printButton_, &QPushButton::clicked, this, &PrintDialog::print);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(cmdPrint_);
-    buttons->addWidget(cmdCancel_);
+    buttons->addWidget(printButton_);
+    buttons->addWidget(cancelButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(printerLabel);
-    layout->addWidget(cmbPrinter_);
+    layout->addWidget(printerBox_);
     layout->addWidget(orientation);
-    layout->addWidget(chkSpace_);
+    layout->addWidget(paragraphSpaceBox_);
     layout->addWidget(marginGroup);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void PrintDialog::showOrientation() {
-    picOrientation_->setPixmap(orientationPicture(optLandscape_->isChecked()));
+    orientationPicture_->setPixmap(orientationPicture(landscapeButton_->isChecked()));
 }
 
 bool PrintDialog::checkMargins() {
@@ -137,7 +137,7 @@ bool PrintDialog::checkMargins() {
     m.right = print::marginValue(margins_[1]->text());
     m.top = print::marginValue(margins_[2]->text());
     m.bottom = print::marginValue(margins_[3]->text());
-    if (!print::leavesRoom(print::textArea(print::a4Points(optLandscape_->isChecked()), m))) {
+    if (!print::leavesRoom(print::textArea(print::a4Points(landscapeButton_->isChecked()), m))) {
         dialogs_.warning(QStringLiteral("Pexira!"), QStringLiteral("The margins leave no room for the text!"));
         return false;
     }
@@ -146,7 +146,8 @@ bool PrintDialog::checkMargins() {
 
 void PrintDialog::print() {
     if (!checkMargins()) return;
-    const bool toPdf = cmbPrinter_->currentText() == pdfEntry() && cmbPrinter_->currentIndex() == cmbPrinter_->count() - 1;
+    const bool toPdf =
+        printerBox_->currentText() == pdfEntry() && printerBox_->currentIndex() == printerBox_->count() - 1;
     QString pdf;
     if (toPdf) {
         pdf = dialogs_.saveFileName(QStringLiteral("Print to PDF file"), QStringLiteral("PDF files (*.pdf)"));
@@ -158,7 +159,7 @@ void PrintDialog::print() {
     print::PrintJob job;
     job.margins = {print::marginValue(margins_[0]->text()), print::marginValue(margins_[1]->text()),
                    print::marginValue(margins_[2]->text()), print::marginValue(margins_[3]->text())};
-    job.landscape = optLandscape_->isChecked();
+    job.landscape = landscapeButton_->isChecked();
     job.extraSpace = readCheck(settings_, keys::ExtraSpace);
     job.fixedSize = readBool(settings_, keys::PrintFont);
     job.header = readBool(settings_, keys::PrintInfo);
@@ -168,7 +169,7 @@ void PrintDialog::print() {
     // Out of the way while the pages go out, so Esc reaches the window's busy state.
     hide();
     const print::PrintResult result = toPdf ? print::printToPdf(document_, pdf, job, progress_)
-                                            : print::printOnPrinter(document_, cmbPrinter_->currentText(), job, progress_);
+                                            : print::printOnPrinter(document_, printerBox_->currentText(), job, progress_);
     if (result.status == print::PrintResult::Status::Failed) dialogs_.error(QStringLiteral("Pexira!"), result.error);
     accept();
 }

@@ -45,14 +45,14 @@ private:
     Dialogs& dialogs_;
     Progress& progress_;
 
-    QComboBox* cmbPrinter_;
-    QRadioButton* optPortrait_;
-    QRadioButton* optLandscape_;
-    QLabel* picOrientation_;
-    QCheckBox* chkSpace_;
+    QComboBox* printerBox_;
+    QRadioButton* portraitButton_;
+    QRadioButton* landscapeButton_;
+    QLabel* orientationPicture_;
+    QCheckBox* paragraphSpaceBox_;
     MarginBox* margins_[4];
-    QPushButton* cmdPrint_;
-    QPushButton* cmdCancel_;
+    QPushButton* printButton_;
+    QPushButton* cancelButton_;
 };
 
 }  // namespace pexira

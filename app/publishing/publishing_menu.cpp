@@ -6,7 +6,7 @@
 
 #include "app/documents/document_commands.h"
 #include "app/import/progress_window.h"
-#include "app/main_window.h"
+#include "app/feature_host.h"
 #include "app/publishing/publishing_commands.h"
 #include "settings/settings_catalogue.h"
 
@@ -16,32 +16,32 @@ namespace {
 using namespace publishing;
 namespace keys = settings::keys;
 
-std::u16string setting(const MainWindow& window, const settings::Setting& key) {
-    return settings::read(const_cast<MainWindow&>(window).settings(), key).toStdU16String();
+std::u16string setting(FeatureHost& host, const settings::Setting& key) {
+    return settings::read(host.settings(), key).toStdU16String();
 }
 
-MonoExportSettings monoSettings(MainWindow& window) {
+MonoExportSettings monoSettings(FeatureHost& host) {
     MonoExportSettings s;
-    s.exportType = settings::read(window.settings(), keys::ExportType);
-    s.exportFile = settings::read(window.settings(), keys::ExportFileMonoExport);
+    s.exportType = settings::read(host.settings(), keys::ExportType);
+    s.exportFile = settings::read(host.settings(), keys::ExportFileMonoExport);
     s.folder = QFileInfo(settings::monoExportFileDefault()).absolutePath();
-    s.fonts = XtgFonts{setting(window, keys::MonoFont), setting(window, keys::MonoSize),
-                       setting(window, keys::EnglishFont), setting(window, keys::EnglishSize)};
+    s.fonts = XtgFonts{setting(host, keys::MonoFont), setting(host, keys::MonoSize),
+                       setting(host, keys::EnglishFont), setting(host, keys::EnglishSize)};
     return s;
 }
 
-TaggedExportSettings taggedSettings(MainWindow& window) {
+TaggedExportSettings taggedSettings(FeatureHost& host) {
     TaggedExportSettings s;
-    s.defaultExport = settings::read(window.settings(), keys::DefaultExport);
-    s.fml = FmlTagFonts{setting(window, keys::FMLMFont), setting(window, keys::FMLMSize),
-                        setting(window, keys::FMLEFont)};
-    s.mbi = MbiTagFonts{setting(window, keys::MbiMFont), setting(window, keys::MbiMSize),
-                        setting(window, keys::MbiEFont), setting(window, keys::MbiESize)};
+    s.defaultExport = settings::read(host.settings(), keys::DefaultExport);
+    s.fml = FmlTagFonts{setting(host, keys::FMLMFont), setting(host, keys::FMLMSize),
+                        setting(host, keys::FMLEFont)};
+    s.mbi = MbiTagFonts{setting(host, keys::MbiMFont), setting(host, keys::MbiMSize),
+                        setting(host, keys::MbiEFont), setting(host, keys::MbiESize)};
     return s;
 }
 
-CharFormat malayalamFont(MainWindow& window) {
-    const TypingFonts& fonts = window.engine().fonts();
+CharFormat malayalamFont(FeatureHost& host) {
+    const TypingFonts& fonts = host.engine().fonts();
     return CharFormat{fonts.malayalam.name, fonts.malayalam.pointSize};
 }
 
@@ -53,50 +53,50 @@ struct Remembered {
 
 }  // namespace
 
-void copyMonoSelectionOf(MainWindow& window) { copyMonoSelection(window.editor(), window.dialogs()); }
+void copyMonoSelectionOf(FeatureHost& host) { copyMonoSelection(host.editor(), host.dialogs()); }
 
-void bindPublishingCommands(MainWindow& window) {
+void bindPublishingCommands(FeatureHost& host) {
     auto remembered = std::make_shared<Remembered>();
-    const ProgressWindowRun inProgressWindow = [&window](const std::function<void()>& work) {
-        ProgressWindow::run(&window, work);
+    const ProgressWindowRun inProgressWindow = [&host](const std::function<void()>& work) {
+        ProgressWindow::run(&host.windowWidget(), work);
     };
-    window.documents().setMonoPaster([&window, inProgressWindow](Editor& editor, Progress& progress) {
-        insertMono(editor, progress, PasteMode::Mono, malayalamFont(window), inProgressWindow);
+    host.documents().setMonoPaster([&host, inProgressWindow](Editor& editor, Progress& progress) {
+        insertMono(editor, progress, PasteMode::Mono, malayalamFont(host), inProgressWindow);
     });
-    auto changing = [&window](auto command) {
-        return [&window, command] {
-            window.runLongCommand([&] {
-                if (command()) window.document().markChanged();
+    auto changing = [&host](auto command) {
+        return [&host, command] {
+            host.runLongCommand([&] {
+                if (command()) host.document().markChanged();
             });
         };
     };
-    window.bind("copyMono", changing([&window] {
-        return exportMonoCommand(window.editor(), window.progress(), window.dialogs(), monoSettings(window));
+    host.bind("copyMono", changing([&host] {
+        return exportMonoCommand(host.editor(), host.progress(), host.dialogs(), monoSettings(host));
     }));
-    window.bind("copyMbi", changing([&window] { return copyMbiCommand(window.editor(), window.progress()); }));
-    window.bind("copyFml", changing([&window] { return copyFmlCommand(window.editor(), window.progress()); }));
-    window.bind("fileExport", changing([&window, remembered] {
-        return exportTaggedCommand(window.editor(), window.progress(), window.dialogs(), taggedSettings(window),
+    host.bind("copyMbi", changing([&host] { return copyMbiCommand(host.editor(), host.progress()); }));
+    host.bind("copyFml", changing([&host] { return copyFmlCommand(host.editor(), host.progress()); }));
+    host.bind("fileExport", changing([&host, remembered] {
+        return exportTaggedCommand(host.editor(), host.progress(), host.dialogs(), taggedSettings(host),
                                    remembered->exportFilter);
     }));
-    window.bind("pasteMono", changing([&window, inProgressWindow] {
-        return pasteMonoCommand(window.editor(), window.progress(), PasteMode::Mono, malayalamFont(window),
+    host.bind("pasteMono", changing([&host, inProgressWindow] {
+        return pasteMonoCommand(host.editor(), host.progress(), PasteMode::Mono, malayalamFont(host),
                                 inProgressWindow);
     }));
-    window.bind("pasteMbi", changing([&window] {
-        return pasteMonoCommand(window.editor(), window.progress(), PasteMode::Mbi, malayalamFont(window), {});
+    host.bind("pasteMbi", changing([&host] {
+        return pasteMonoCommand(host.editor(), host.progress(), PasteMode::Mbi, malayalamFont(host), {});
     }));
-    window.bind("pasteFml", changing([&window] { return pasteFmlCommand(window.editor(), window.progress()); }));
-    window.bind("fileImport", changing([&window, remembered] {
-        window.documents().setMonoPasteFlag(false);
-        const ImportSettings s{settings::read(window.settings(), keys::Import),
-                               CharFormat{setting(window, keys::Font),
-                                          settings::readNumber(window.settings(), keys::FontSize)},
-                               setting(window, keys::FontE)};
+    host.bind("pasteFml", changing([&host] { return pasteFmlCommand(host.editor(), host.progress()); }));
+    host.bind("fileImport", changing([&host, remembered] {
+        host.documents().setMonoPasteFlag(false);
+        const ImportSettings s{settings::read(host.settings(), keys::Import),
+                               CharFormat{setting(host, keys::Font),
+                                          settings::readNumber(host.settings(), keys::FontSize)},
+                               setting(host, keys::FontE)};
         QString type;
-        const bool imported = importCommand(window.editor(), window.progress(), window.dialogs(),
+        const bool imported = importCommand(host.editor(), host.progress(), host.dialogs(),
                                             remembered->importKind, s, type);
-        if (imported) settings::write(window.settings(), keys::Import, type);
+        if (imported) settings::write(host.settings(), keys::Import, type);
         return imported;
     }));
 }

@@ -5,11 +5,11 @@
 
 namespace pexira {
 
-class MainWindow;
+class FeatureHost;
 
-void bindPublishingCommands(MainWindow& window);
+void bindPublishingCommands(FeatureHost& host);
 
 // Ctrl+Shift+C in the editor.
-void copyMonoSelectionOf(MainWindow& window);
+void copyMonoSelectionOf(FeatureHost& host);
 
 }  // namespace pexira

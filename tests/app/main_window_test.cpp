@@ -2,6 +2,8 @@
 // the busy state, under the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QAction>
 #include <QClipboard>
 #include <QApplication>
@@ -20,6 +22,7 @@
 #include "qtdocument/background_layout.h"
 #include "app/documents/document_commands.h"
 #include "app/editor_widget.h"
+#include "input/layouts.h"
 #include "qtdocument/qt_document.h"
 #include "app/main_window.h"
 #include "app/menu_table.h"
@@ -214,6 +217,52 @@ TEST_F(MainWindowTest, UnbuiltEntriesStayDisabledThroughRefresh) {
     window->editor().setSelection(0, 0);
     window->refresh();
     EXPECT_FALSE(window->action("fontMalayalam")->isEnabled());
+}
+
+TEST_F(MainWindowTest, EveryFeatureBindsItsEntriesAndTicksOnlyItsCheckableOnes) {
+    struct Case {
+        const char* feature;
+        std::vector<std::string> entries;
+        std::vector<std::string> checkable;
+    };
+    const std::vector<Case> cases = {
+        {"window",
+         {"fileQuit", "fontMalayalam", "fontEnglish", "toolsAlwaysOnTop", "translationHorizontal",
+          "translationVertical"},
+         {"toolsAlwaysOnTop", "translationHorizontal", "translationVertical"}},
+        {"unicode", {"copyUnicode", "copyUnicodeAtomic", "pasteUnicode", "pasteUtf8"}, {}},
+        {"documents",
+         {"fileNew", "fileOpen", "fileSave", "fileSaveAs", "autoSave0", "autoSave6", "editUndo", "editRedo",
+          "editCut", "editCopy", "editPaste", "editPasteText", "editDelete", "editSelectAll", "alignLeft",
+          "alignRight", "alignCentre", "styleBold", "styleItalic", "formatAutoformat"},
+         {"autoSave0", "autoSave1", "autoSave2", "autoSave3", "autoSave4", "autoSave5", "autoSave6",
+          "formatAutoformat"}},
+        {"hyphenation", {"hyphenRehyphenate", "hyphenRemove", "hyphenAuto", "editFind"}, {"hyphenAuto"}},
+        {"export", {"copy6", "editCorrectChandrakala"}, {}},
+        {"import", {"paste6"}, {}},
+        {"detect", {"pasteDetect"}, {}},
+        {"publishing", {"copyMono", "copyMbi", "copyFml", "fileExport", "pasteMono", "pasteMbi", "pasteFml",
+                        "fileImport"}, {}},
+        {"print", {"filePrint"}, {}},
+        {"options", {"toolsOptions", "formatSetFont"}, {}},
+        {"picker", {"toolsPicker", "chartInscript", "chartTypewriter", "chartGist"}, {}},
+        {"info", {"helpTopics", "helpQuote", "helpAbout"}, {}},
+        {"dictionary", {"toolsDictionary", "toolsOnlineDictionary", "editPasteTranslate"}, {}},
+    };
+    std::set<std::string> checkable;
+    for (const LayoutInfo& info : layoutInfos()) checkable.insert("layout" + std::to_string(int(info.layout)));
+    for (const Case& c : cases) {
+        for (const std::string& id : c.entries) {
+            ASSERT_NE(window->action(id), nullptr) << c.feature << ": " << id;
+            EXPECT_TRUE(window->isBuilt(id)) << c.feature << ": " << id;
+        }
+        checkable.insert(c.checkable.begin(), c.checkable.end());
+    }
+    for (const MenuRow& row : menuBar()) {
+        if (row.kind != MenuRow::Kind::Item) continue;
+        const std::string id(row.id);
+        EXPECT_EQ(window->action(id)->isCheckable(), checkable.count(id) == 1) << id;
+    }
 }
 
 TEST_F(MainWindowTest, EachKeyRunsOneCommand) {

@@ -14,7 +14,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "app/dictionary/dictionary_commands.h"
+#include "app/dictionary/dictionary_menu.h"
 #include "app/dictionary/dictionary_dialog.h"
 #include "app/editor_widget.h"
 #include "app/main_window.h"

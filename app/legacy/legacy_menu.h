@@ -8,7 +8,7 @@
 
 namespace pexira {
 
-class MainWindow;
+class FeatureHost;
 class SettingsStore;
 
 // The built-in font table with the user's patterns of "LegacyFontNames" in
@@ -18,9 +18,9 @@ legacy::FontTable legacyFontTable(SettingsStore& store, QString& problems);
 // Asks "This document uses legacy Malayalam fonts (NAMES). Convert them to
 // ML-TT?" when the editor's document has runs in such fonts. Yes converts them
 // as one undo step and marks the document modified; No leaves it as it is.
-void offerLegacyConversion(MainWindow& window);
+void offerLegacyConversion(FeatureHost& host);
 
 // Asks it after every File > Open that loaded a file.
-void bindLegacyOpen(MainWindow& window);
+void bindLegacyOpen(FeatureHost& host);
 
 }  // namespace pexira

@@ -1,12 +1,12 @@
-#include "app/detect/detect_commands.h"
+#include "app/detect/detect_menu.h"
 
 #include <QAction>
 #include <QFile>
 
 #include "app/detect/detect_dialog.h"
 #include "app/documents/document_clipboard.h"
-#include "app/import/paste_from_commands.h"
-#include "app/main_window.h"
+#include "app/import/import_menu.h"
+#include "app/feature_host.h"
 #include "detect/detect.h"
 
 namespace pexira {
@@ -23,29 +23,29 @@ const detect::WordList& systemWords() {
     return words;
 }
 
-void runDetect(MainWindow& window) {
+void runDetect(FeatureHost& host) {
     // The clipboard's text as each member reads it: 8-bit or Unicode.
     const detect::DetectSource source{clipboard::plainText(), clipboard::unicodeText()};
     const detect::WordList& words = systemWords();
     const std::vector<detect::Candidate> found = detect::recognisedEncodings(source, words.empty() ? nullptr : &words);
     if (found.empty()) {
-        window.dialogs().information(QStringLiteral("No Malayalam encoding recognised in the text on the clipboard."));
+        host.dialogs().information(QStringLiteral("No Malayalam encoding recognised in the text on the clipboard."));
         return;
     }
-    DetectDialog dialog(found, &window);
+    DetectDialog dialog(found, &host.windowWidget());
     if (dialog.exec() != QDialog::Accepted || dialog.chosen() < 0) return;
     const detect::Candidate& chosen = found[std::size_t(dialog.chosen())];
     if (chosen.member) {
-        runPasteFrom(window, *chosen.member);
-    } else if (QAction* unicode = window.action("pasteUnicode")) {
+        runPasteFrom(host, *chosen.member);
+    } else if (QAction* unicode = host.action("pasteUnicode")) {
         unicode->trigger();
     }
 }
 
 }  // namespace
 
-void bindDetectCommands(MainWindow& window) {
-    window.bind("pasteDetect", [&window] { runDetect(window); });
+void bindDetectCommands(FeatureHost& host) {
+    host.bind("pasteDetect", [&host] { runDetect(host); });
 }
 
 }  // namespace pexira

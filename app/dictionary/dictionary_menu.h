@@ -13,13 +13,13 @@ class QTextEdit;
 
 namespace pexira {
 
-class MainWindow;
+class FeatureHost;
 class OnlineDictionaries;
 
 class DictionaryCommands : public QObject {
     Q_OBJECT
 public:
-    explicit DictionaryCommands(MainWindow& window);
+    explicit DictionaryCommands(FeatureHost& host);
     ~DictionaryCommands() override;
 
     // The dictionary file; the program folder's engmal.db unless set.
@@ -37,9 +37,8 @@ protected:
 
 private:
     void lookUpPaneSelection();
-    bool alwaysOnTop() const;
 
-    MainWindow& window_;
+    FeatureHost& host_;
     QTextEdit* pane_;
     QObject* paneViewport_ = nullptr;
     std::unique_ptr<OnlineDictionaries> online_;
@@ -49,6 +48,6 @@ private:
 
 // Binds the dictionary's menu entries and the pane's double-click; the
 // commands object is a child of the window.
-DictionaryCommands* bindDictionaryCommands(MainWindow& window);
+DictionaryCommands* bindDictionaryCommands(FeatureHost& host);
 
 }  // namespace pexira

@@ -5,9 +5,9 @@
 
 namespace pexira {
 
-class MainWindow;
+class FeatureHost;
 
 // Binds "pasteDetect".
-void bindDetectCommands(MainWindow& window);
+void bindDetectCommands(FeatureHost& host);
 
 }  // namespace pexira

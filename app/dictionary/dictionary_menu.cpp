@@ -1,6 +1,5 @@
-#include "app/dictionary/dictionary_commands.h"
+#include "app/dictionary/dictionary_menu.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -11,7 +10,7 @@
 #include "app/dictionary/dictionary_dialog.h"
 #include "app/dictionary/online_dialog.h"
 #include "app/dictionary/online_dictionaries.h"
-#include "app/main_window.h"
+#include "app/feature_host.h"
 #include "dictionary/dictionary_file.h"
 
 namespace pexira {
@@ -20,11 +19,11 @@ namespace {
 constexpr int kShortestPaneWord = 3;
 }  // namespace
 
-DictionaryCommands::DictionaryCommands(MainWindow& window)
-    : QObject(&window),
-      window_(window),
-      pane_(window.findChild<QTextEdit*>(QStringLiteral("RTB_English"))),
-      online_(std::make_unique<OnlineDictionaries>(window.settings())),
+DictionaryCommands::DictionaryCommands(FeatureHost& host)
+    : QObject(&host.windowWidget()),
+      host_(host),
+      pane_(host.windowWidget().findChild<QTextEdit*>(QStringLiteral("RTB_English"))),
+      online_(std::make_unique<OnlineDictionaries>(host.settings())),
       databasePath_(QFile::decodeName(dictionaryFile().c_str())) {
     setObjectName(QStringLiteral("dictionaryCommands"));
     pane_->setAcceptRichText(false);
@@ -36,13 +35,8 @@ DictionaryCommands::~DictionaryCommands() = default;
 
 void DictionaryCommands::setProbeTimeout(std::chrono::milliseconds timeout) { online_->setProbeTimeout(timeout); }
 
-bool DictionaryCommands::alwaysOnTop() const {
-    const QAction* a = window_.action("toolsAlwaysOnTop");
-    return a && a->isChecked();
-}
-
 void DictionaryCommands::openDictionary() {
-    DictionaryDialog dialog(databasePath_, window_.dialogs(), *online_, alwaysOnTop(), &window_);
+    DictionaryDialog dialog(databasePath_, host_.dialogs(), *online_, host_.alwaysOnTop(), &host_.windowWidget());
     // The handed-over word is looked up once the window shows, as a typed one.
     const QString word = handedOver_;
     QTimer::singleShot(0, &dialog, [&dialog, word] { dialog.handOver(word); });
@@ -50,7 +44,7 @@ void DictionaryCommands::openDictionary() {
 }
 
 void DictionaryCommands::openOnlineDictionaries() {
-    OnlineDialog dialog(*online_, window_.dialogs(), alwaysOnTop(), &window_);
+    OnlineDialog dialog(*online_, host_.dialogs(), host_.alwaysOnTop(), &host_.windowWidget());
     dialog.exec();
 }
 
@@ -73,11 +67,11 @@ void DictionaryCommands::lookUpPaneSelection() {
     openDictionary();
 }
 
-DictionaryCommands* bindDictionaryCommands(MainWindow& window) {
-    auto* commands = new DictionaryCommands(window);
-    window.bind("toolsDictionary", [commands] { commands->openDictionary(); });
-    window.bind("toolsOnlineDictionary", [commands] { commands->openOnlineDictionaries(); });
-    window.bind("editPasteTranslate", [commands] { commands->pasteToTranslate(); });
+DictionaryCommands* bindDictionaryCommands(FeatureHost& host) {
+    auto* commands = new DictionaryCommands(host);
+    host.bind("toolsDictionary", [commands] { commands->openDictionary(); });
+    host.bind("toolsOnlineDictionary", [commands] { commands->openOnlineDictionaries(); });
+    host.bind("editPasteTranslate", [commands] { commands->pasteToTranslate(); });
     return commands;
 }
 

@@ -1,4 +1,4 @@
-#include "app/import/paste_from_commands.h"
+#include "app/import/import_menu.h"
 
 #include <string>
 
@@ -7,7 +7,7 @@
 #include <QMimeData>
 
 #include "app/documents/document_clipboard.h"
-#include "app/main_window.h"
+#include "app/feature_host.h"
 #include "settings/settings_catalogue.h"
 #include "import/paste_from.h"
 
@@ -23,27 +23,27 @@ std::u16string clipboardUnicodeText() {
 
 }  // namespace
 
-void runPasteFrom(MainWindow& window, const import::Member& member) {
-    window.runLongCommand([&] {
+void runPasteFrom(FeatureHost& host, const import::Member& member) {
+    host.runLongCommand([&] {
         using namespace settings;
         import::ClipboardContent content;
         content.eightBitText = clipboard::plainText();
         if (member.route == import::Route::RichText) content.richText = clipboard::richText();
         if (member.route == import::Route::Unicode) content.unicodeText = clipboardUnicodeText();
-        const CharFormat malayalam{read(window.settings(), keys::Font).toStdU16String(),
-                                   readNumber(window.settings(), keys::FontSize)};
+        const CharFormat malayalam{read(host.settings(), keys::Font).toStdU16String(),
+                                   readNumber(host.settings(), keys::FontSize)};
         // Escape stops only PML and Panchami; the others convert the whole text.
-        import::PasteOptions options{malayalam, false, read(window.settings(), keys::FontE).toStdU16String()};
-        import::pasteFrom(window.editor(), member, content, options, window.progress());
-        window.document().markChanged();
+        import::PasteOptions options{malayalam, false, read(host.settings(), keys::FontE).toStdU16String()};
+        import::pasteFrom(host.editor(), member, content, options, host.progress());
+        host.document().markChanged();
     });
 }
 
-void bindPasteFromCommands(MainWindow& window) {
+void bindPasteFromCommands(FeatureHost& host) {
     for (const import::Member& member : import::members()) {
         if (!member.available()) continue;
-        window.bind("paste" + std::to_string(member.entry),
-                    [&window, &member] { runPasteFrom(window, member); });
+        host.bind("paste" + std::to_string(member.entry),
+                    [&host, &member] { runPasteFrom(host, member); });
     }
 }
 

@@ -22,7 +22,7 @@
 namespace pexira {
 namespace {
 
-class ToolsWindowTest : public ::testing::Test {
+class OptionsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         window = std::make_unique<MainWindow>(settings, std::make_unique<ScriptedDialogs>());
@@ -49,7 +49,7 @@ protected:
     std::unique_ptr<MainWindow> window;
 };
 
-TEST_F(ToolsWindowTest, SetFontReformatsTheSelectionAndMarksTheDocument) {
+TEST_F(OptionsWindowTest, SetFontReformatsTheSelectionAndMarksTheDocument) {
     QTest::keyClicks(&window->editorWidget(), "kdk");
     QTest::keyClick(&window->editorWidget(), Qt::Key_CapsLock);
     QTest::keyClicks(&window->editorWidget(), "ab");
@@ -75,14 +75,14 @@ TEST_F(ToolsWindowTest, SetFontReformatsTheSelectionAndMarksTheDocument) {
     EXPECT_TRUE(window->document().backupPending);
 }
 
-TEST_F(ToolsWindowTest, SetFontIsOffWhileAutoformatIsOn) {
+TEST_F(OptionsWindowTest, SetFontIsOffWhileAutoformatIsOn) {
     window->action("formatAutoformat")->trigger();
     EXPECT_FALSE(window->action("formatSetFont")->isEnabled());
     window->action("formatAutoformat")->trigger();
     EXPECT_TRUE(window->action("formatSetFont")->isEnabled());
 }
 
-TEST_F(ToolsWindowTest, OptionsEnableStartsAndStopsTheBackupTimer) {
+TEST_F(OptionsWindowTest, OptionsEnableStartsAndStopsTheBackupTimer) {
     settings.write("AutoBackup", "1");
     ASSERT_TRUE(answer<OptionsDialog>("toolsOptions", [&](OptionsDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Options");

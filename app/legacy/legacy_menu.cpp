@@ -1,9 +1,9 @@
-#include "app/legacy/legacy_open.h"
+#include "app/legacy/legacy_menu.h"
 
 #include <QLabel>
 
 #include "app/documents/document_commands.h"
-#include "app/main_window.h"
+#include "app/feature_host.h"
 #include "settings/settings_catalogue.h"
 #include "app/status_fields.h"
 #include "legacy/legacy_conversion.h"
@@ -22,15 +22,15 @@ legacy::FontTable legacyFontTable(SettingsStore& store, QString& problems) {
     return table;
 }
 
-void offerLegacyConversion(MainWindow& window) {
+void offerLegacyConversion(FeatureHost& host) {
     QString problems;
-    const legacy::FontTable table = legacyFontTable(window.settings(), problems);
+    const legacy::FontTable table = legacyFontTable(host.settings(), problems);
     if (!problems.isEmpty()) {
-        window.dialogs().warning(QStringLiteral("Pexira!"),
+        host.dialogs().warning(QStringLiteral("Pexira!"),
                                  QStringLiteral("These entries of the setting LegacyFontNames were left out:\n") +
                                      problems);
     }
-    const RichText document = window.editor().richText();
+    const RichText document = host.editor().richText();
     const legacy::LegacyReport survey = legacy::surveyLegacyFonts(document, table);
     if (!survey.hasLegacyRuns()) return;
 
@@ -38,28 +38,28 @@ void offerLegacyConversion(MainWindow& window) {
     for (const std::u16string& name : survey.legacyFontNames()) names << QString::fromStdU16String(name);
     const QString question = QStringLiteral("This document uses legacy Malayalam fonts (%1). Convert them to ML-TT?")
                                  .arg(names.join(QStringLiteral(", ")));
-    if (!window.dialogs().askYesNo(QStringLiteral("Pexira!"), question)) return;
+    if (!host.dialogs().askYesNo(QStringLiteral("Pexira!"), question)) return;
 
-    window.runLongCommand([&] {
-        const legacy::LegacyOptions options{settings::read(window.settings(), settings::keys::Font).toStdU16String(),
-                                            settings::read(window.settings(), settings::keys::FontE).toStdU16String()};
+    host.runLongCommand([&] {
+        const legacy::LegacyOptions options{settings::read(host.settings(), settings::keys::Font).toStdU16String(),
+                                            settings::read(host.settings(), settings::keys::FontE).toStdU16String()};
         const std::optional<legacy::LegacyResult> result =
-            legacy::convertLegacyFonts(document, table, options, window.progress());
+            legacy::convertLegacyFonts(document, table, options, host.progress());
         if (!result) return;  // cancelled: the document stays as it was opened
         {
-            UndoStep step(window.editor());
-            window.editor().replaceRange(0, window.editor().length(), result->text);
+            UndoStep step(host.editor());
+            host.editor().replaceRange(0, host.editor().length(), result->text);
         }
-        window.document().markChanged();
+        host.document().markChanged();
         std::size_t characters = 0;
         for (const legacy::FamilyCount& family : result->report.families) characters += family.characters;
-        window.statusFields().status->setText(
+        host.statusFields().status->setText(
             QStringLiteral("%1 characters in legacy fonts converted to ML-TT").arg(characters));
     });
 }
 
-void bindLegacyOpen(MainWindow& window) {
-    window.documents().afterOpen = [&window] { offerLegacyConversion(window); };
+void bindLegacyOpen(FeatureHost& host) {
+    host.documents().afterOpen = [&host] { offerLegacyConversion(host); };
 }
 
 }  // namespace pexira

@@ -6,13 +6,13 @@
 
 namespace pexira {
 
-class MainWindow;
+class FeatureHost;
 
 // Runs one member on the window's editor as a long command: refused while
 // another runs; marks the document modified.
-void runPasteFrom(MainWindow& window, const import::Member& member);
+void runPasteFrom(FeatureHost& host, const import::Member& member);
 
 // Binds the entries whose converters are built ("paste6", "paste7", ...).
-void bindPasteFromCommands(MainWindow& window);
+void bindPasteFromCommands(FeatureHost& host);
 
 }  // namespace pexira

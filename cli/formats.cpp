@@ -69,29 +69,23 @@ RichText readMltt(std::string_view bytes, const ConvertOptions& options, Progres
     return RichText::adoptPlain(mlttText(bytes, options, progress), options.malayalam);
 }
 
-std::string mlttBytes(std::u16string_view text, Notes& notes) {
-    std::size_t replaced = 0;
-    std::string bytes = bytesOfText(text, &replaced);
-    if (replaced > 0) {
-        notes.lines.push_back(std::to_string(replaced) +
-                              " character(s) without a Windows-1252 byte were written as \"?\"");
-    }
-    return bytes;
-}
-
 std::string writeMlttText(std::u16string&& text, const CharFormat*, const ConvertOptions&, Progress&, Notes& notes) {
-    return mlttBytes(text, notes);
+    return bytesOf(text, notes);
 }
 
 std::string writeMltt(const RichText& document, const ConvertOptions&, Progress&, Notes& notes) {
-    return mlttBytes(document.text(), notes);
+    return bytesOf(document.text(), notes);
+}
+
+// UTF-8 input, a leading byte-order mark skipped.
+std::u16string decodedUnicode(std::string_view bytes) {
+    std::optional<std::u16string> text = decodeUtf8SkippingBom(bytes);
+    if (!text) throw InputError("the input is not valid UTF-8");
+    return std::move(*text);
 }
 
 std::u16string utf8Text(std::string_view bytes, const ConvertOptions&, Progress&) {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    std::optional<std::u16string> text = decodeUtf8(bytes);
-    if (!text) throw InputError("the input is not valid UTF-8");
-    return withNormalBreaks(std::move(*text));
+    return withNormalBreaks(decodedUnicode(bytes));
 }
 
 RichText readUtf8Text(std::string_view bytes, const ConvertOptions& options, Progress& progress) {
@@ -133,11 +127,7 @@ std::string writeUtf8Text(const RichText& document, const ConvertOptions&, Progr
 void convertToUnicode(const RichText& document, const ConvertOptions& options, Progress& progress,
                       const std::function<void(std::u16string&&)>& sink) {
     std::optional<RichText> tidied;
-    if (hasViramasToTidy(document)) {
-        tidied = document;
-        tidyViramas(*tidied);
-    }
-    if (!convertMlToUnicodeInPieces(tidied ? *tidied : document, 0, 0, MlToUnicodeOptions{options.atomicChillu},
+    if (!convertMlToUnicodeInPieces(viramasTidied(document, tidied), 0, 0, MlToUnicodeOptions{options.atomicChillu},
                                     progress, 1 << 16, sink)) {
         throw Cancelled();
     }
@@ -195,13 +185,6 @@ RichText glyphsOfUnicode(std::u16string_view text, const ConvertOptions& options
     return glyphs;
 }
 
-std::u16string decodedUnicode(std::string_view bytes) {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    std::optional<std::u16string> text = decodeUtf8(bytes);
-    if (!text) throw InputError("the input is not valid UTF-8");
-    return std::move(*text);
-}
-
 RichText readUnicode(std::string_view bytes, const ConvertOptions& options, Progress& progress) {
     return glyphsOfUnicode(decodedUnicode(bytes), options, progress);
 }
@@ -243,6 +226,16 @@ CharFormat defaultFont(const settings::Setting& name, const settings::Setting& s
 }
 
 }  // namespace
+
+std::string bytesOf(std::u16string_view text, Notes& notes) {
+    std::size_t replaced = 0;
+    std::string bytes = bytesOfText(text, &replaced);
+    if (replaced > 0) {
+        notes.lines.push_back(std::to_string(replaced) +
+                              " character(s) without a Windows-1252 byte were written as \"?\"");
+    }
+    return bytes;
+}
 
 ConvertOptions defaultConvertOptions() {
     ConvertOptions options;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -45,10 +46,16 @@ struct Notes {
     std::vector<std::string> lines;
 };
 
+// Text as its Windows-1252 bytes; a character without one is written as "?"
+// and counted in a note.
+std::string bytesOf(std::u16string_view text, Notes& notes);
+
 // Long conversions report to `progress` and throw Cancelled (cli/terminal_progress.h) when stopped.
-using FormatReader = RichText (*)(std::string_view bytes, const ConvertOptions& options, Progress& progress);
-using FormatWriter = std::string (*)(const RichText& document, const ConvertOptions& options, Progress& progress,
-                                     Notes& notes);
+// A reader or writer may carry what it converts with (the registry member a
+// family's formats are made from).
+using FormatReader = std::function<RichText(std::string_view bytes, const ConvertOptions& options, Progress& progress)>;
+using FormatWriter = std::function<std::string(const RichText& document, const ConvertOptions& options,
+                                               Progress& progress, Notes& notes)>;
 
 // Plain formats carry no runs, so a conversion between two of them needs
 // only the text: readText gives the text of the document read() gives, with

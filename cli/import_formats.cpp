@@ -16,9 +16,7 @@ namespace {
 // Unicode clipboard text from UTF-8 input: a leading byte-order mark skipped,
 // the text ending at its first NUL (the rest is reported as not converted).
 std::u16string unicodeInput(std::string_view bytes) {
-    constexpr std::string_view kBom = "\xEF\xBB\xBF";
-    if (bytes.starts_with(kBom)) bytes.remove_prefix(kBom.size());
-    std::optional<std::u16string> text = decodeUtf8(bytes);
+    std::optional<std::u16string> text = decodeUtf8SkippingBom(bytes);
     if (!text) throw InputError("the input is not valid UTF-8");
     const std::size_t nul = text->find(u'\0');
     if (nul != std::u16string::npos) {
@@ -33,9 +31,8 @@ std::u16string unicodeInput(std::string_view bytes) {
 // the member has pasted `bytes`: the clipboard's 8-bit text, its Unicode text
 // as UTF-8 for the members that read that, or for the members that read it,
 // its rich text when the bytes are RTF.
-template <int Entry>
-RichText readPasted(std::string_view bytes, const ConvertOptions& options, Progress& progress) {
-    const import::Member& member = *import::memberOfEntry(Entry);
+RichText readPasted(const import::Member& member, std::string_view bytes, const ConvertOptions& options,
+                    Progress& progress) {
     import::ClipboardContent content;
     if (member.route == import::Route::RichText && looksLikeRtf(bytes)) {
         content.richText = std::string(bytes);
@@ -53,29 +50,28 @@ RichText readPasted(std::string_view bytes, const ConvertOptions& options, Progr
     return editor.document();
 }
 
-constexpr const char* kUnicodeInput = " (Unicode text as UTF-8)";
-constexpr const char* kRehyphenated = ", then rehyphenated";
-
-template <int Entry>
-Format formatOf(const char* more = "") {
-    const import::Member& member = *import::memberOfEntry(Entry);
-    return Format{member.cliName, "Paste from " + member.title() + more, readPasted<Entry>, nullptr};
+// What the format's description adds about its input and its result.
+std::string inputNote(const import::Member& member) {
+    std::string note;
+    if (member.route == import::Route::Unicode) note += " (Unicode text as UTF-8)";
+    if (member.route == import::Route::RichText) note += " (8-bit text, or RTF when the input starts with {\\rtf)";
+    if (member.rehyphenates) note += ", then rehyphenated";
+    return note;
 }
 
 }  // namespace
 
+// One format a member of the registry that has a pexira-cli name, in menu order.
 std::vector<Format> importFormats() {
-    return {
-        formatOf<6>(),  formatOf<7>(),  formatOf<8>(),  formatOf<9>(),  formatOf<10>(), formatOf<11>(),
-        formatOf<12>(), formatOf<13>(), formatOf<14>(), formatOf<15>(), formatOf<16>(), formatOf<17>(),
-        formatOf<18>(), formatOf<19>(), formatOf<20>(), formatOf<21>(), formatOf<22>(),
-        formatOf<23>(kRehyphenated), formatOf<24>(kRehyphenated), formatOf<25>(), formatOf<26>(),
-        formatOf<27>(), formatOf<28>(), formatOf<29>(kUnicodeInput), formatOf<30>(kUnicodeInput),
-        formatOf<31>(kUnicodeInput), formatOf<32>(), formatOf<33>(kUnicodeInput), formatOf<34>(kUnicodeInput),
-        formatOf<35>(" (8-bit text, or RTF when the input starts with {\\rtf)"), formatOf<36>(kUnicodeInput),
-        formatOf<37>(), formatOf<38>(kUnicodeInput), formatOf<39>(kUnicodeInput), formatOf<40>(),
-        formatOf<41>(kUnicodeInput), formatOf<42>(kUnicodeInput),
-    };
+    std::vector<Format> formats;
+    for (const import::Member& member : import::members()) {
+        if (member.cliName.empty()) continue;
+        const auto read = [&member](std::string_view bytes, const ConvertOptions& options, Progress& progress) {
+            return readPasted(member, bytes, options, progress);
+        };
+        formats.push_back(Format{member.cliName, "Paste from " + member.title() + inputNote(member), read, nullptr});
+    }
+    return formats;
 }
 
 }  // namespace pexira::cli

@@ -30,16 +30,6 @@ constexpr TagOptions kTagOptions[] = {
     {"indesign-eg", false, false, true, false},
 };
 
-std::string bytesOf(const MlText& text, Notes& notes) {
-    std::size_t replaced = 0;
-    std::string bytes = bytesOfText(text, &replaced);
-    if (replaced > 0) {
-        notes.lines.push_back(std::to_string(replaced) +
-                              " character(s) without a Windows-1252 byte were written as \"?\"");
-    }
-    return bytes;
-}
-
 RichText corrected(const RichText& document) {
     RichText copy = document;
     correctChandrakala(copy);

@@ -45,10 +45,10 @@ MeaningGlyphs meaningGlyphs(std::u16string_view unicode) {
 }
 
 std::u16string meaningUnicode(MlTextView glyphs) {
-    RichText document = RichText::plain(glyphs, CharFormat{u"ML-Pexira", 12.0});
-    tidyViramas(document);
+    const RichText document = RichText::plain(glyphs, CharFormat{u"ML-Pexira", 12.0});
+    std::optional<RichText> tidied;
     SilentProgress progress;
-    std::u16string text = convertMlToUnicode(document, 0, 0, MlToUnicodeOptions{}, progress).value_or(u"");
+    std::u16string text = convertMlToUnicode(viramasTidied(document, tidied), 0, 0, MlToUnicodeOptions{}, progress).value_or(u"");
     // The conversion ends its text with a line break.
     if (text.ends_with(u"\r\n")) text.resize(text.size() - 2);
     return text;

@@ -83,7 +83,7 @@ std::optional<MlText> copyToFont(const RichText& source, const CopyToMember& mem
         }
     }
     if (member.afterPass) {
-        for (const Replacement& r : member.afterPass()) replaceAll(out, r.find, r.replace);
+        for (const Replacement& r : member.afterPass()) replaceAll(out, r.find, r.with);
     }
     return out;
 }

@@ -24,7 +24,7 @@ std::vector<StepGroup> groupSteps(const ReplacementList& steps) {
     auto fits = [](const StepGroup& g, const Replacement& next) {
         if (next.find.size() != 1) return false;
         return std::all_of(g.steps.begin(), g.steps.end(), [&](const Replacement* s) {
-            return s->find.size() == 1 && s->find != next.find && s->replace.find(next.find[0]) == MlText::npos;
+            return s->find.size() == 1 && s->find != next.find && s->with.find(next.find[0]) == MlText::npos;
         });
     };
     for (const Replacement& step : steps) {
@@ -79,8 +79,8 @@ std::size_t runGroup(const Working& in, Working& out, const StepGroup& group, co
         out.text.append(text.substr(from, pos - from));
         out.origin.insert(out.origin.end(), in.origin.begin() + std::ptrdiff_t(from),
                           in.origin.begin() + std::ptrdiff_t(pos));
-        out.text.append(step->replace);
-        out.origin.insert(out.origin.end(), step->replace.size(), in.origin[pos]);
+        out.text.append(step->with);
+        out.origin.insert(out.origin.end(), step->with.size(), in.origin[pos]);
         ++count;
         pos += step->find.size();
         from = pos;

@@ -1,9 +1,10 @@
 // Target tables as data: a glyph table maps one ML-TT code to the codes of a
 // target font; a replacement list is an ordered list of "codes → codes"
-// rules. Both are built from text in the notation the tables are written in
-// (16 × 16 grids, range lists, difference lists, rule lists); a malformed
-// table throws std::invalid_argument naming the entry, so every table is
-// checked the first time it is used (and by the tests).
+// rules. Both are built from text in the table notation (text/table_notation.h:
+// 16 × 16 grids, change rows, replacement rows) or from range lists; a
+// malformed table throws NotationError (a std::invalid_argument) naming the
+// entry, so every table is checked the first time it is used (and by the
+// tests).
 #pragma once
 
 #include <array>
@@ -12,17 +13,11 @@
 #include <vector>
 
 #include "text/mltext.h"
+#include "text/table_notation.h"
 
 namespace pexira {
 
-// Codes in hex, two digits a code, spaces ignored: "57E6" and "57 E6" are
-// the two codes 0x57 0xE6.
-MlText parseCodes(std::string_view hex);
-
-struct Replacement {
-    MlText find;
-    MlText replace;
-};
+using Replacement = ReplacementRow;
 using ReplacementList = std::vector<Replacement>;
 
 // "76 76 → 76; 9E → 79 70;": rules separated by ";", in their order.
@@ -53,9 +48,9 @@ public:
     // whole text in turn.
     static GlyphTable fromSubstitutions(std::string_view list);
 
-    // This table with the entries of a difference list changed:
-    // "AF B7 / E8;" gives AF the value B7 where this table gives E8. The value
-    // after "/" must be this table's ("=" the code itself).
+    // This table with the entries of a list of change rows changed:
+    // "AF | E8 | B7;" gives AF the value B7 where this table gives E8. The
+    // base value must be this table's ("=" the code itself).
     GlyphTable withDifferences(std::string_view list) const;
 
     const MlText& operator[](std::uint8_t code) const { return out_[code]; }

@@ -34,7 +34,7 @@ public:
         for (const Replacement& r : rules) {
             std::uint32_t key = 0;
             if (r.find.size() != width || !pack(r.find, key)) throw std::invalid_argument("Matweb rule of another width");
-            if (!map_.emplace(key, r.replace).second) throw std::invalid_argument("Matweb rule given twice");
+            if (!map_.emplace(key, r.with).second) throw std::invalid_argument("Matweb rule given twice");
             first_.set(r.find[0]);
         }
     }

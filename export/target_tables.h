@@ -23,7 +23,7 @@ extern const std::string_view kMatwebGlyphGrid;
 extern const std::string_view kMlbRanges;
 extern const std::string_view kMediaOneRanges;
 extern const std::string_view kHarithaRanges;
-// Second forms as difference lists.
+// Second forms as change rows on a base table.
 extern const std::string_view kPanchamiDifferences;  // on the PML grid
 extern const std::string_view kAaratiDifferences;    // on the Akhila grid
 extern const std::string_view kAnaghaDifferences;    // on the Akhila grid

@@ -1,5 +1,5 @@
 // A glyph lookup: the rules that turn source codes into ML-TT codes, read
-// from a table in the notation of notation.h and walked by one engine.
+// from a table in the notation of text/table_notation.h and walked by one engine.
 //
 // At a position the lookup tries, in this order, the triple rules, the pair
 // rules (each list in the order written) and the one-code rule of the
@@ -15,7 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "import/notation.h"
+#include "text/table_notation.h"
 
 namespace pexira::import {
 

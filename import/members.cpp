@@ -16,7 +16,7 @@ constexpr bool o = false;
 
 // entry, caption, busy text, pexira-cli name, route, conversion, look-ahead,
 // count prefix, Malayalam font first, keeps selection, Corrections, lookup,
-// replacements.
+// replacements; then, where set, keeps partial, rehyphenates, PML form.
 const std::array<Member, 37> kMembers = {{
     {6, "&6. EG Series", u"Please wait.... Converting from EG Series", "eg", R::EightBit, C::TextReplacements, 0, u"", o, o, o, nullptr, tables::egSeries},
     {7, "&7. Manorama", u"Please wait... Converting from Manorama.", "manorama", R::EightBit, C::Lookup, 2, u"", o, o, X, &tables::manorama, nullptr},
@@ -35,8 +35,8 @@ const std::array<Member, 37> kMembers = {{
     {20, "20. Malayalam", u"Please wait... Converting from Malayalam.", "malayalam", R::EightBit, C::Lookup, 2, u"", o, o, X, &tables::malayalam, nullptr},
     {21, "21. Malayalam Abe", u"Please wait... Converting from MalayalamAbe.", "malayalam-abe", R::EightBit, C::Lookup, 2, u"", o, o, X, &tables::malayalamAbe, nullptr},
     {22, "22. &Jacobs Malayalam", u"Please wait... Converting from Jacobs Malayalam.", "jacobs", R::EightBit, C::Lookup, 2, u"", F, o, X, &tables::jacobs, nullptr},
-    {23, "23. &Panchami", u"Please wait... Converting from Panchami.", "panchami", R::EightBit, C::Pml, 2, u"", o, o, o, &tables::panchami, nullptr},
-    {24, "24. P&ML-....-CS", u"Please wait... Converting from  PML-...-CS Series", "pml", R::EightBit, C::Pml, 2, u"", o, o, o, &tables::pml, nullptr},
+    {23, "23. &Panchami", u"Please wait... Converting from Panchami.", "panchami", R::EightBit, C::Pml, 2, u"", o, o, o, &tables::panchami, nullptr, true, true, PmlForm::Panchami},
+    {24, "24. P&ML-....-CS", u"Please wait... Converting from  PML-...-CS Series", "pml", R::EightBit, C::Pml, 2, u"", o, o, o, &tables::pml, nullptr, true, true, PmlForm::Pml},
     {25, "25. P&rakash", u"Please wait... Converting from Prakash.", "prakash", R::EightBit, C::Lookup, 2, u"", o, K, o, &tables::prakash, nullptr},
     {26, "26. J*Saroja", u"Please wait... Converting from J*Saroja.", "jsaroja", R::EightBit, C::Lookup, 1, u"", o, K, o, &tables::jsaroja, nullptr},
     {27, "27. J*Mlm*Jaya", u"Please wait... Converting from J*Mlm*Jaya.", "jaya", R::EightBit, C::Lookup, 1, u"", o, K, o, &tables::jaya, nullptr},

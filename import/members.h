@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "import/lookup.h"
+#include "import/pml.h"
 
 namespace pexira::import {
 
@@ -40,6 +41,10 @@ struct Member {
     bool corrections;
     const LookupSpec* lookup;        // Conversion::Lookup; null while the converter is not built
     std::span<const std::string_view> (*replacements)();  // the replacement conversions
+    // What sets a member apart from the others of its conversion.
+    bool keepsPartial = false;       // a cancel inserts what was converted before it
+    bool rehyphenates = false;       // the whole document rehyphenated afterwards
+    PmlForm pmlForm = PmlForm::Pml;  // Conversion::Pml: which form of the encoding
 
     // Whether the member can run (its converter is built).
     bool available() const {

@@ -7,7 +7,6 @@
 #include "import/corrections.h"
 #include "import/pml.h"
 #include "import/scan.h"
-#include "import/tables.h"
 #include "richtext/rtf.h"
 
 namespace pexira::import {
@@ -136,8 +135,7 @@ Converted convertClipboard(const Member& member, const ClipboardContent& content
     }
     case Conversion::Pml: {
         const auto [malayalam, english] = fontsOfRuns(format, options);
-        const PmlForm form = member.lookup == &tables::panchami ? PmlForm::Panchami : PmlForm::Pml;
-        PmlScanResult scan = scanPml(sourceCodes(member, content), form, malayalam, english, progress);
+        PmlScanResult scan = scanPml(sourceCodes(member, content), member.pmlForm, malayalam, english, progress);
         return Converted{std::move(scan.text), scan.cancelled};
     }
     case Conversion::Lookup:
@@ -169,8 +167,7 @@ bool pasteFrom(Editor& editor, const Member& member, const ClipboardContent& con
         malayalamFont.applyTo(format);
     }
     const Converted converted = convertClipboard(member, content, format, options, progress);
-    const bool keepsPartial = member.conversion == Conversion::Pml;
-    if (converted.cancelled && !keepsPartial) return false;
+    if (converted.cancelled && !member.keepsPartial) return false;
 
     UndoStep step(editor);
     if (member.malayalamFontFirst) {
@@ -188,7 +185,7 @@ bool pasteFrom(Editor& editor, const Member& member, const ClipboardContent& con
         editor.setSelection(editor.length(), 0);
         return false;
     }
-    if (member.conversion == Conversion::Pml) {
+    if (member.rehyphenates) {
         const HyphenationResult marked = Rehyphenate(editor.richText(), progress);
         if (marked.changes > 0) editor.replaceRange(0, editor.length(), marked.text);
     }

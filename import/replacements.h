@@ -8,7 +8,7 @@
 #include <optional>
 #include <span>
 
-#include "import/notation.h"
+#include "text/table_notation.h"
 #include "richtext/richtext.h"
 
 namespace pexira::import {

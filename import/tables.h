@@ -1,5 +1,5 @@
 // The source encodings' tables, one object per lookup, each written in the
-// notation of notation.h in the file of its font family.
+// notation of text/table_notation.h in the file of its font family.
 #pragma once
 
 #include <span>

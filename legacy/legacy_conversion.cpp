@@ -139,17 +139,17 @@ public:
         return runs_[run_].format;
     }
 
-    const std::vector<import::ReplacementRow>& stepsOf(const Member& member) {
+    const std::vector<ReplacementRow>& stepsOf(const Member& member) {
         const auto found = steps_.find(&member);
         if (found != steps_.end()) return found->second;
-        return steps_.emplace(&member, import::readReplacements(member.replacements())).first->second;
+        return steps_.emplace(&member, readReplacements(member.replacements())).first->second;
     }
 
 private:
     std::vector<RichText::Run> runs_;
     std::size_t run_ = 0;
     std::unordered_map<const CharFormat*, CharFormat> converted_;
-    std::unordered_map<const Member*, std::vector<import::ReplacementRow>> steps_;
+    std::unordered_map<const Member*, std::vector<ReplacementRow>> steps_;
 };
 
 // Source text from `start` with the formats it has, in the Malayalam font;

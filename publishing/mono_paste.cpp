@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "import/scan.h"
-#include "publishing/grid_notation.h"
 #include "publishing/tables/mono_to_ml.h"
+#include "text/table_notation.h"
 
 namespace pexira::publishing {
 namespace {
@@ -22,22 +22,22 @@ struct Rule {
     MlText result;
 };
 
-int codeOfHex(std::string_view hex) { return codeOfChar(codesOfHex(hex)[0]); }
+int codeOfHex(std::string_view hex) { return readCode(hex); }
 
 struct PasteTables {
     std::array<MlText, 256> mono;
     std::array<MlText, 256> mbi;
     std::vector<Rule> rules;
 
-    PasteTables() : mono(readGrid(kMonoToMlGrid)), mbi(mono) {
-        for (const CodeResult& row : kMbiToMlRows) mbi[std::size_t(codeOfHex(row.code))] = codesOfHex(row.result);
+    PasteTables() : mono(readGridValues(kMonoToMlGrid)), mbi(mono) {
+        for (const CodeResult& row : kMbiToMlRows) mbi[std::size_t(codeOfHex(row.code))] = readCodes(row.result);
         for (const LookAheadRow& row : kLookAheadRules) {
             Rule rule{row.rule, row.code == "*" ? kAnyCode : codeOfHex(row.code), kAlone, false, {}};
             if (row.next == "marker") rule.next = kMarker;
             else if (!row.next.empty()) rule.next = codeOfHex(row.next);
             std::string_view result = row.result;
             if (result.starts_with('+')) rule.append = true, result.remove_prefix(1);
-            rule.result = codesOfHex(result);
+            rule.result = readCodes(result);
             rules.push_back(std::move(rule));
         }
     }

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "publishing/grid_notation.h"
 #include "publishing/tables/mono_tables.h"
+#include "text/table_notation.h"
 
 namespace pexira::publishing {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 // Key codes packed into one number, first code highest.
 std::uint32_t packKey(std::string_view hex) {
     std::uint32_t key = 0;
-    for (char16_t c : codesOfHex(hex)) key = key << 8 | std::uint32_t(codeOfChar(c));
+    for (char16_t c : readCodes(hex)) key = key << 8 | std::uint32_t(codeOfChar(c));
     return key;
 }
 
@@ -28,8 +28,8 @@ struct MonoTableSet::Lookup {
         std::unordered_map<std::uint32_t, MlText> rows;
 
         void set(std::string_view key, std::string_view result) {
-            const MlText codes = codesOfHex(key);
-            rows[packKey(key)] = codesOfHex(result);
+            const MlText codes = readCodes(key);
+            rows[packKey(key)] = readCodes(result);
             prefixes.set(std::size_t(codeOfChar(codes[0])) << 8 | std::size_t(codeOfChar(codes[1])));
         }
         // Codes that are -1 (past the end, no Windows-1252 byte) never match.
@@ -50,14 +50,14 @@ struct MonoTableSet::Lookup {
 };
 
 MonoTableSet::MonoTableSet(bool mbi) : lookup_(std::make_unique<Lookup>()) {
-    glyphs_ = readGrid(kMonoGlyphGrid);
+    glyphs_ = readGridValues(kMonoGlyphGrid);
     for (const SequenceRow& row : kMonoPairs) lookup_->pairs.set(row.key, row.result);
     for (const SequenceRow& row : kMonoTriples) lookup_->triples.set(row.key, row.result);
     for (const SequenceRow& row : kMonoQuads) lookup_->quads.set(row.key, row.result);
     for (const ReplacedRow& row : kMbiReplacedRows) {
         if (!mbi) break;
         switch (row.table) {
-        case MonoTable::Glyph: glyphs_[packKey(row.key)] = codesOfHex(row.result); break;
+        case MonoTable::Glyph: glyphs_[packKey(row.key)] = readCodes(row.result); break;
         case MonoTable::Pair: lookup_->pairs.set(row.key, row.result); break;
         case MonoTable::Triple: lookup_->triples.set(row.key, row.result); break;
         case MonoTable::Quad: lookup_->quads.set(row.key, row.result); break;

@@ -152,4 +152,10 @@ std::string encodeUtf8(std::u16string_view text) {
     return out;
 }
 
+std::optional<std::u16string> decodeUtf8SkippingBom(std::string_view bytes) {
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (bytes.starts_with(kBom)) bytes.remove_prefix(kBom.size());
+    return decodeUtf8(bytes);
+}
+
 }  // namespace pexira

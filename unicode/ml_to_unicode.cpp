@@ -594,6 +594,13 @@ void tidyViramasInText(std::u16string& text) {
 static_assert(std::all_of(std::begin(kViramaTidy), std::end(kViramaTidy),
                           [](const FixUp& f) { return !f.find.empty() && f.find[0] < 256; }));
 
+const RichText& viramasTidied(const RichText& document, std::optional<RichText>& tidied) {
+    if (!hasViramasToTidy(document)) return document;
+    tidied = document;
+    tidyViramas(*tidied);
+    return *tidied;
+}
+
 bool hasViramasToTidy(const RichText& document) {
     // One walk over the text for all the patterns, stopping at the characters
     // they begin with.

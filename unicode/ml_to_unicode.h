@@ -34,6 +34,10 @@ std::size_t tidyViramas(RichText& document);
 // Whether tidyViramas() would change the document.
 bool hasViramasToTidy(const RichText& document);
 
+// The document a conversion to Unicode reads: `document` itself when it has
+// no viramas to tidy, else a tidied copy, kept in `tidied`.
+const RichText& viramasTidied(const RichText& document, std::optional<RichText>& tidied);
+
 // tidyViramas() for a text all in one font whose name begins with "ML-"
 // (case folded), in place: the same text as the document's would become.
 void tidyViramasInText(std::u16string& text);

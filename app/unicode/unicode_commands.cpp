@@ -17,8 +17,9 @@ bool copyAsUnicode(Editor& editor, Progress& progress, Dialogs& dialogs, const U
     ProgressScope scope(progress, u"Please wait... Converting to Unicode");
     RichText document = editor.richText();
     bool changed = false;
-    if (convertsWholeDocument(editor.selectionLength()) && hasViramasToTidy(document)) {
-        tidyViramas(document);
+    std::optional<RichText> tidied;
+    if (convertsWholeDocument(editor.selectionLength()) && &viramasTidied(document, tidied) != &document) {
+        document = std::move(*tidied);
         editor.setRichText(document);
         changed = true;
     }

@@ -22,8 +22,8 @@ struct ReplacedRow {
     std::string_view result;
 };
 
-// Row n of the grid is the line for codes n0-nF: sixteen cells, "=" for the
-// code itself, "–" for nothing, otherwise the Mono bytes in hex.
+// Row n of the grid is the line for codes n0-nF, led by "nx": sixteen cells,
+// "=" for the code itself, "–" for nothing, otherwise the Mono bytes in hex.
 extern const std::array<std::string_view, 16> kMonoGlyphGrid;
 extern const std::span<const SequenceRow> kMonoPairs;
 extern const std::span<const SequenceRow> kMonoTriples;

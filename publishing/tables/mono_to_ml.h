@@ -8,7 +8,7 @@
 
 namespace pexira::publishing {
 
-// Row n holds codes n0-nF: "=" the code itself, "–" nothing, else ML-TT hex.
+// Row n, led by "nx", holds codes n0-nF: "=" the code itself, "–" nothing, else ML-TT hex.
 extern const std::array<std::string_view, 16> kMonoToMlGrid;
 
 struct CodeResult {

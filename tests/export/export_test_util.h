@@ -13,7 +13,7 @@
 namespace pexira::test {
 
 // "57 E6" → the two codes; "" → nothing.
-inline MlText codes(std::string_view hex) { return hex.empty() ? MlText() : parseCodes(hex); }
+inline MlText codes(std::string_view hex) { return hex.empty() ? MlText() : readCodes(hex); }
 
 // The codes of a text in hex, "57 E6", for readable failures.
 inline std::string hex(std::u16string_view text) {

@@ -26,12 +26,12 @@ TEST(Matweb, EachRuleAloneBeforeAConsonantAndSplitByAMark) {
     for (const ReplacementList* rules : {&matwebQuad(), &matwebTriple(), &matwebPair()}) {
         for (const Replacement& r : *rules) {
             SCOPED_TRACE(hex(r.find));
-            EXPECT_EQ(hex(matweb(RichText::plain(r.find, test::ml()))), hex(r.replace));
+            EXPECT_EQ(hex(matweb(RichText::plain(r.find, test::ml()))), hex(r.with));
             // 0x49 alone gives 4A.
-            EXPECT_EQ(hex(matweb(RichText::plain(r.find + u"I", test::ml()))), hex(r.replace + codes("4A")));
+            EXPECT_EQ(hex(matweb(RichText::plain(r.find + u"I", test::ml()))), hex(r.with + codes("4A")));
             MlText split = r.find;
             split.insert(1, 1, u'-');
-            EXPECT_EQ(hex(matweb(RichText::plain(split, test::ml()))), hex(r.replace));
+            EXPECT_EQ(hex(matweb(RichText::plain(split, test::ml()))), hex(r.with));
         }
     }
 }

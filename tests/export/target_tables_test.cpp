@@ -217,7 +217,7 @@ TEST(TargetTables, MalformedDataIsRefused) {
     EXPECT_THROW(GlyphTable::fromRanges("4G 81;"), std::invalid_argument);
     EXPECT_THROW(GlyphTable().withDifferences("41 42 / 43;"), std::invalid_argument);
     EXPECT_THROW(parseReplacements("41 42;"), std::invalid_argument);
-    EXPECT_THROW(parseCodes("4"), std::invalid_argument);
+    EXPECT_THROW(readCodes("4"), std::invalid_argument);
 }
 
 }  // namespace

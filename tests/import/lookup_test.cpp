@@ -5,7 +5,6 @@
 #include <set>
 
 #include "import/members.h"
-#include "import/notation.h"
 #include "import/scan.h"
 #include "import/tables.h"
 #include "import_test_util.h"
@@ -231,6 +230,32 @@ TEST(Lookups, CodesAboveFFKeepOrDropAsTheMemberSays) {
     drop.highDefault = HighCodes::Drop;
     EXPECT_EQ(hexOf(convertCodes(Lookup(keep), codes("U+2260 U+0D15 41"), 1)), "AD U+0D15 41");
     EXPECT_EQ(hexOf(convertCodes(Lookup(drop), codes("U+2260 U+0D15 41"), 1)), "AD 41");
+}
+
+// A grid in which every code gives itself.
+Grid identityGrid() {
+    static const std::array<std::string, 16> rows = [] {
+        std::array<std::string, 16> r;
+        for (int hi = 0; hi < 16; ++hi) {
+            r[hi] = std::string(1, "0123456789ABCDEF"[hi]) + "x";
+            for (int lo = 0; lo < 16; ++lo) r[hi] += "  =";
+        }
+        return r;
+    }();
+    Grid grid;
+    for (int i = 0; i < 16; ++i) grid[i] = rows[i];
+    return grid;
+}
+
+TEST(Notation, AChangeMustStateTheBaseEntryAsItIs) {
+    static const Grid grid = identityGrid();
+    static const LookupSpec base = gridLookup(grid);
+    static constexpr std::array<std::string_view, 1> right = {"41 | = | 42 43"};
+    static constexpr std::array<std::string_view, 1> wrong = {"41 | 41 41 | 42"};
+    const Lookup derived(derivedLookup(base, right));
+    EXPECT_EQ(hexOf(derived.single(0x41)), "42 43");
+    EXPECT_THROW(Lookup(derivedLookup(base, wrong)), NotationError);
+    EXPECT_EQ(derived.single(0x41), ml("42 43"));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "import/members.h"
-#include "import/notation.h"
+#include "text/table_notation.h"
 #include "import/pml.h"
 #include "import/scan.h"
 #include "import/tables.h"

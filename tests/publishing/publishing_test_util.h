@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "publishing/grid_notation.h"
 #include "richtext/richtext.h"
 #include "tests/export/export_test_util.h"
+#include "text/table_notation.h"
 
 namespace pexira::test {
 
-inline MlText hexCodes(std::string_view hex) { return publishing::codesOfHex(hex); }
+inline MlText hexCodes(std::string_view hex) { return hex.empty() ? MlText() : readCodes(hex); }
 
 inline CharFormat styled(std::u16string_view font, bool bold = false, bool italic = false) {
     CharFormat f;

@@ -155,4 +155,13 @@ std::size_t correctChandrakala(RichText& document) {
     return replaced;
 }
 
+bool correctChandrakalaCommand(Editor& editor) {
+    RichText document = editor.richText();
+    if (correctChandrakala(document) == 0) return false;
+    const std::size_t caret = editor.selectionStart();
+    editor.setRichText(document);
+    editor.setSelection(std::min(caret, editor.length()), 0);
+    return true;
+}
+
 }  // namespace pexira

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 
+#include "richtext/editor.h"
 #include "richtext/richtext.h"
 
 namespace pexira {
@@ -18,5 +19,10 @@ namespace pexira {
 // replaces. Paragraph alignment and breaks are kept. Returns the number of
 // replacements (0: the document is unchanged).
 std::size_t correctChandrakala(RichText& document);
+
+// The correction on an editor's whole document (Edit > "Correct Chandrakala
+// Bug", and before an export): one undo step when anything changed, the caret
+// kept. Returns whether the document changed.
+bool correctChandrakalaCommand(Editor& editor);
 
 }  // namespace pexira

@@ -8,6 +8,7 @@
 
 #include "app/unicode/unicode_clipboard.h"
 #include "export/copy_to_font.h"
+#include "export/correct_chandrakala.h"
 #include "richtext/editor.h"
 #include "richtext/progress.h"
 
@@ -30,9 +31,5 @@ struct CopyToSettings {
 // clipboard unchanged. Returns whether the document changed.
 bool copyToFontCommand(Editor& editor, Progress& progress, Dialogs& dialogs, const CopyToMember& member,
                        const CopyToSettings& settings, const PageOpener& openPage);
-
-// Edit > "Correct Chandrakala Bug": one undo step when anything changed, the
-// caret kept. Returns whether the document changed.
-bool correctChandrakalaCommand(Editor& editor);
 
 }  // namespace pexira

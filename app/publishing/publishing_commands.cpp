@@ -24,16 +24,6 @@ std::u16string u16(const QString& s) { return std::u16string(reinterpret_cast<co
 
 std::filesystem::path pathOf(const QString& file) { return std::filesystem::path(file.toStdU16String()); }
 
-// Runs the chandrakala correction on the whole document as one undo step.
-bool correctDocument(Editor& editor) {
-    RichText document = editor.richText();
-    if (correctChandrakala(document) == 0) return false;
-    const std::size_t caret = editor.selectionStart();
-    editor.setRichText(document);
-    editor.setSelection(std::min(caret, editor.length()), 0);
-    return true;
-}
-
 // Writes through a temporary file; a failure is shown with the file's name
 // and the reason.
 bool writeFile(Dialogs& dialogs, const QString& file, MlTextView text) {
@@ -48,7 +38,7 @@ bool writeFile(Dialogs& dialogs, const QString& file, MlTextView text) {
 
 bool exportMonoCommand(Editor& editor, Progress& progress, Dialogs& dialogs, const MonoExportSettings& settings) {
     ProgressScope scope(progress, u"Please wait... Converting to Mono.");
-    const bool changed = correctDocument(editor);
+    const bool changed = correctChandrakalaCommand(editor);
     const std::size_t caret = editor.selectionStart();
     const std::optional<QString> answer =
         dialogs.inputText(QStringLiteral("Export Mono"), QStringLiteral("Filename to export?"), settings.exportFile);
@@ -89,7 +79,7 @@ bool copyMbiCommand(Editor& editor, Progress& progress) {
     if (editor.selectionLength() > 1) {
         clipboard::putPlainText(ml2Mbi(editor.selectedRichText(), false));
     } else {
-        changed = correctDocument(editor);
+        changed = correctChandrakalaCommand(editor);
         clipboard::putPlainText(ml2Mbi(editor.richText(), false));
         editor.setSelection(editor.length(), 0);
     }
@@ -102,7 +92,7 @@ bool copyFmlCommand(Editor& editor, Progress& progress) {
     bool changed = false;
     RichText source;
     if (editor.selectionLength() == 0) {
-        changed = correctDocument(editor);
+        changed = correctChandrakalaCommand(editor);
         source = editor.richText();
     } else {
         source = editor.selectedRichText();
@@ -126,7 +116,7 @@ bool exportTaggedCommand(Editor& editor, Progress& progress, Dialogs& dialogs, c
         QString file = dialogs.saveFileNameWithFilter(QStringLiteral("Export File"), filters, filter);
         if (file.isEmpty()) return changed;
         lastFilter = filter = std::clamp(filter, 0, 2);
-        changed = correctDocument(editor) || changed;
+        changed = correctChandrakalaCommand(editor) || changed;
         if (!file.toLower().endsWith(QLatin1String(".txt"))) file += QLatin1String(".txt");
         if (QFileInfo::exists(file)) {
             const Dialogs::Answer answer = dialogs.askYesNoCancel(QStringLiteral("That file already exist. Overwrite it!"));

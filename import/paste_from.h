@@ -8,6 +8,7 @@
 
 #include "import/members.h"
 #include "import/replacements.h"
+#include "import/source_text.h"
 #include "richtext/editor.h"
 #include "richtext/progress.h"
 
@@ -38,14 +39,9 @@ Codes codesOfUnicodeText(std::u16string_view text);
 // each one paragraph break.
 RichText formattedText(MlTextView codes, const CharFormat& format);
 
-struct Converted {
-    RichText text;
-    bool cancelled = false;  // stopped by a cancel; `text` holds what the PML scan converted before it
-};
-
-// The member's conversion of the clipboard's text, without the editor. A
-// cancel stops it when options.stopOnCancel is set, and always for PML and
-// Panchami.
+// The member's conversion of the clipboard's text, without the editor: its
+// source codes in `format` through convertSource. A cancel stops it when
+// options.stopOnCancel is set, and always for PML and Panchami.
 Converted convertClipboard(const Member& member, const ClipboardContent& content, const CharFormat& format,
                            const PasteOptions& options, Progress& progress);
 

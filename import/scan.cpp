@@ -41,18 +41,63 @@ void StatusCounter::check(std::size_t pos) {
     progress_.setStatus(countStatus(prefix_, pos + 1, total_));
 }
 
+namespace {
+
+// Walks the positions from the first to the last: `step` converts the codes
+// at one and returns how many it consumed. False when stopped by a cancel.
+template <typename Step>
+bool walk(std::size_t size, const ScanOptions& options, Progress& progress, Step step) {
+    StatusCounter counter(options.countPrefix, size, progress);
+    std::size_t pos = 0;
+    while (pos < size) {
+        counter.at(pos);
+        if (options.setsPosition) progress.setPosition(pos, size);
+        if (options.stopOnCancel && progress.cancelled()) return false;
+        pos += step(pos);
+    }
+    if (options.setsPosition) progress.setPosition(size, size);
+    return true;
+}
+
+}  // namespace
+
 std::optional<MlText> scanCodes(const Lookup& lookup, CodesView codes, const ScanOptions& options, Progress& progress) {
     MlText out;
     out.reserve(codes.size() + codes.size() / 4);
-    StatusCounter counter(options.countPrefix, codes.size(), progress);
-    std::size_t pos = 0;
-    while (pos < codes.size()) {
-        counter.at(pos);
-        progress.setPosition(pos, codes.size());
-        if (options.stopOnCancel && progress.cancelled()) return std::nullopt;
-        pos += lookup.convertAt(codes, pos, options.lookAhead, out);
-    }
-    progress.setPosition(codes.size(), codes.size());
+    const bool done = walk(codes.size(), options, progress,
+                           [&](std::size_t pos) { return lookup.convertAt(codes, pos, options.lookAhead, out); });
+    if (!done) return std::nullopt;
+    return out;
+}
+
+std::optional<RichText> scanSource(const Lookup& lookup, const SourceText& source, const ScanOptions& options,
+                                   Progress& progress) {
+    const CodesView codes = source.codes;
+    RichText out;
+    MlText pending;  // output in `pendingFormat` not yet in `out`
+    pending.reserve(codes.size() + codes.size() / 4);
+    const CharFormat* pendingFormat = source.runs.empty() ? nullptr : source.runs.front().format;
+    const auto flush = [&] {
+        if (pending.empty()) return;
+        out.append(pending, *pendingFormat);
+        pending.clear();
+    };
+    std::size_t run = 0;
+    std::size_t runEnd = source.runs.empty() ? 0 : source.runs.front().length;
+    const bool done = walk(codes.size(), options, progress, [&](std::size_t pos) {
+        if (pos >= runEnd) {
+            // A step starts in a later run (one read into by the last step may be passed over).
+            do runEnd += source.runs[++run].length;
+            while (pos >= runEnd);
+            if (source.runs[run].format != pendingFormat) {
+                flush();
+                pendingFormat = source.runs[run].format;
+            }
+        }
+        return lookup.convertAt(codes, pos, options.lookAhead, pending);
+    });
+    if (!done) return std::nullopt;
+    flush();
     return out;
 }
 

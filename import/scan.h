@@ -1,6 +1,6 @@
 // The scan shared by the lookup members: walks the source codes from the
 // first to the last, gives each position to the lookup and collects the
-// output whole.
+// output, whole or in the formats of the source.
 #pragma once
 
 #include <chrono>
@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "import/lookup.h"
+#include "import/source_text.h"
 #include "richtext/progress.h"
 
 namespace pexira::import {
@@ -21,6 +22,8 @@ struct ScanOptions {
     std::u16string_view countPrefix;
     // Whether a cancel on the handle stops the scan.
     bool stopOnCancel = false;
+    // Whether the scan sets the handle's position as it goes.
+    bool setsPosition = true;
 };
 
 // The status text of the count prefix at 1-based position `pos` of `total`.
@@ -47,7 +50,13 @@ private:
 // The ML-TT output of the codes; empty when stopped by a cancel.
 std::optional<MlText> scanCodes(const Lookup& lookup, CodesView codes, const ScanOptions& options, Progress& progress);
 
-// The same without a handle, never stopped.
+// The output of the source's codes, each piece of it in the format of the
+// run of the code it starts at (a piece that reads on into the next run
+// stays in the format it started in); empty when stopped by a cancel.
+std::optional<RichText> scanSource(const Lookup& lookup, const SourceText& source, const ScanOptions& options,
+                                   Progress& progress);
+
+// The codes' output without a handle, never stopped.
 MlText convertCodes(const Lookup& lookup, CodesView codes, std::size_t lookAhead);
 
 }  // namespace pexira::import

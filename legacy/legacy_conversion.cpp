@@ -5,9 +5,8 @@
 #include <utility>
 
 #include "import/corrections.h"
-#include "import/lookup.h"
-#include "import/paste_from.h"
 #include "import/replacements.h"
+#include "import/source_text.h"
 #include "text/mltext.h"
 #include "text/utf8.h"
 
@@ -98,32 +97,31 @@ private:
     std::unordered_map<std::u16string, const Member*> cache_;
 };
 
-// 8-bit text as the characters of its codes.
-std::u16string eightBitText(std::u16string_view text) {
-    std::u16string out(text);
-    for (char16_t& c : out) {
-        if (const int code = eightBitCode(c); code >= 0) c = charOfCode(std::uint8_t(code));
-    }
-    return out;
-}
-
 // What one conversion keeps between stretches: the document's runs, the
-// formats of converted text and the members' replacement steps, each made once.
+// formats of converted text, each made once, and the source the member reads.
 class Context {
 public:
     Context(const RichText& document, const LegacyOptions& options, Progress& progress)
-        : document(document), options(options), progress(progress), runs_(document.runs()) {}
+        : document(document), progress(progress), runs_(document.runs()) {
+        sourceOptions.stopOnCancel = false;
+        sourceOptions.lookupReportsProgress = false;  // the position is set stretch by stretch
+        sourceOptions.replacements = import::ReplacementsOn::FormattedText;
+        sourceOptions.malayalam.fontName = options.malayalamFont;
+        sourceOptions.englishFont = options.englishFont;
+        malayalamFont_ = options.malayalamFont;
+    }
 
     const RichText& document;
-    const LegacyOptions& options;
     Progress& progress;
+    import::SourceOptions sourceOptions;
+    import::SourceText source;  // refilled for each clean part
 
     // A source format with the Malayalam font.
     const CharFormat& converted(const CharFormat* source) {
         const auto found = converted_.find(source);
         if (found != converted_.end()) return found->second;
         CharFormat format = *source;
-        format.fontName = options.malayalamFont;
+        format.fontName = malayalamFont_;
         return converted_.emplace(source, std::move(format)).first->second;
     }
 
@@ -139,94 +137,35 @@ public:
         return runs_[run_].format;
     }
 
-    const std::vector<ReplacementRow>& stepsOf(const Member& member) {
-        const auto found = steps_.find(&member);
-        if (found != steps_.end()) return found->second;
-        return steps_.emplace(&member, readReplacements(member.replacements())).first->second;
-    }
-
 private:
     std::vector<RichText::Run> runs_;
     std::size_t run_ = 0;
     std::unordered_map<const CharFormat*, CharFormat> converted_;
-    std::unordered_map<const Member*, std::vector<ReplacementRow>> steps_;
+    std::u16string malayalamFont_;
 };
 
-// Source text from `start` with the formats it has, in the Malayalam font;
-// 8-bit text as the characters of its codes.
-RichText sourcePiece(Context& context, std::size_t start, std::size_t length) {
-    RichText piece;
-    const std::u16string text = eightBitText(std::u16string_view(context.document.text()).substr(start, length));
-    context.seek(start);
-    std::size_t i = 0;
-    while (i < length) {
-        const CharFormat* format = context.formatAt(start + i);
-        std::size_t j = i + 1;
-        while (j < length && context.formatAt(start + j) == format) ++j;
-        piece.append(std::u16string_view(text).substr(i, j - i), context.converted(format));
-        i = j;
-    }
-    return piece;
-}
-
-// The lookup scan, each output piece in the format of the code it starts at.
-RichText scanLookup(const Member& member, Context& context, std::size_t start, std::size_t length) {
-    const import::Lookup& lookup = import::lookupOf(*member.lookup);
-    const std::u16string_view text = std::u16string_view(context.document.text()).substr(start, length);
-    import::Codes codes;
-    codes.reserve(length);
-    for (char16_t c : text) codes += member.route == import::Route::Unicode ? c : char16_t(eightBitCode(c));
-
-    RichText out;
-    out.reserve(length + length / 4);
-    MlText pending;
-    const CharFormat* pendingFormat = nullptr;
-    context.seek(start);
-    for (std::size_t pos = 0; pos < length;) {
-        const CharFormat* format = context.formatAt(start + pos);
-        if (format != pendingFormat && !pending.empty()) {
-            out.append(pending, context.converted(pendingFormat));
-            pending.clear();
-        }
-        pendingFormat = format;
-        pos += lookup.convertAt(codes, pos, member.lookAhead, pending);
-    }
-    if (!pending.empty()) out.append(pending, context.converted(pendingFormat));
-    return out;
-}
-
-// Text with no character that passes through, converted by the member;
-// nothing when cancelled.
+// Text with no character that passes through, converted by the member: the
+// codes it reads, each in its source format with the Malayalam font. Nothing
+// when cancelled.
 std::optional<RichText> convertClean(const Member& member, Context& context, std::size_t start, std::size_t length) {
-    const RichText& document = context.document;
-    switch (member.conversion) {
-    case import::Conversion::Lookup:
-        return scanLookup(member, context, start, length);
-    case import::Conversion::TextReplacements:
-    case import::Conversion::DocumentReplacements: {
-        RichText piece = sourcePiece(context, start, length);
-        import::TextRange all{0, piece.size()};
-        import::replaceInDocument(piece, context.stepsOf(member), all);
-        return piece;
-    }
-    case import::Conversion::PonniB:
-    case import::Conversion::Pml: {
-        const std::u16string_view text = std::u16string_view(document.text()).substr(start, length);
-        import::ClipboardContent content;
-        if (member.route == import::Route::Unicode) {
-            content.unicodeText = text;
-        } else {
-            content.eightBitText = eightBitText(text);
+    const std::u16string_view text = std::u16string_view(context.document.text()).substr(start, length);
+    import::SourceText& source = context.source;
+    source.clear();
+    source.codes.reserve(length);
+    context.seek(start);
+    const CharFormat* last = nullptr;
+    for (std::size_t i = 0; i < length; ++i) {
+        source.codes += member.route == import::Route::Unicode ? text[i] : char16_t(eightBitCode(text[i]));
+        const CharFormat* format = context.formatAt(start + i);
+        if (format != last) {
+            source.runs.push_back({0, &context.converted(format)});
+            last = format;
         }
-        context.seek(start);
-        const CharFormat format = context.converted(context.formatAt(start));
-        import::PasteOptions paste{format, false, context.options.englishFont};
-        import::Converted converted = import::convertClipboard(member, content, format, paste, context.progress);
-        if (converted.cancelled) return std::nullopt;
-        return std::move(converted.text);
+        ++source.runs.back().length;
     }
-    }
-    return std::nullopt;
+    import::Converted converted = import::convertSource(member, source, context.sourceOptions, context.progress);
+    if (converted.cancelled) return std::nullopt;
+    return std::move(converted.text);
 }
 
 // One stretch: its clean parts converted, the characters between kept.
@@ -245,7 +184,10 @@ std::optional<RichText> convertStretch(const Stretch& s, Context& context) {
             if (!converted) return std::nullopt;
             out.append(*converted);
         }
-        if (j < end) out.append(sourcePiece(context, j, 1));
+        if (j < end) {
+            context.seek(j);
+            out.append(std::u16string_view(text).substr(j, 1), context.converted(context.formatAt(j)));
+        }
         i = j + 1;
     }
     if (member.corrections) {

@@ -15,8 +15,8 @@ namespace {
 // The quotation window, shown from the menu or once per run at start-up.
 class Quotation : public QObject {
 public:
-    explicit Quotation(FeatureHost& host) : QObject(&host.windowWidget()), host_(host) {
-        host.windowWidget().installEventFilter(this);
+    explicit Quotation(FeatureHost& host) : QObject(&host.windowWidget()), host_(host), window_(&host.windowWidget()) {
+        window_->installEventFilter(this);
     }
 
     void show() {
@@ -27,8 +27,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // The first activation of the window, when "Quote" is 1.
-        if (watched == &host_.windowWidget() && event->type() == QEvent::WindowActivate && pending_ &&
+        // The first activation of the window, when "Quote" is 1. The window is
+        // compared by address only and the host asked nothing before that:
+        // the filter still sees events while the window is being destroyed.
+        if (event->type() == QEvent::WindowActivate && watched == window_ && pending_ &&
             settings::readInteger(host_.settings(), settings::keys::Quote) == 1) {
             pending_ = false;
             QTimer::singleShot(0, this, [this] { show(); });
@@ -38,6 +40,7 @@ protected:
 
 private:
     FeatureHost& host_;
+    QWidget* window_;
     bool pending_ = true;
 };
 

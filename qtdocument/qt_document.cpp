@@ -10,10 +10,6 @@
 
 namespace pexira {
 
-QFont::StyleStrategy qtStyleStrategy(std::u16string_view fontName) {
-    return fontName.starts_with(u"ML-") ? QFont::PreferNoShaping : QFont::PreferDefault;
-}
-
 QTextCharFormat toQtFormat(const CharFormat& f) {
     QTextCharFormat q;
     q.setFontFamilies({QString::fromStdU16String(f.fontName)});
@@ -23,7 +19,6 @@ QTextCharFormat toQtFormat(const CharFormat& f) {
     q.setFontUnderline(f.underline);
     q.setFontStrikeOut(f.strike);
     q.setForeground(QColor(QRgb(f.color)));
-    q.setFontStyleStrategy(qtStyleStrategy(f.fontName));
     return q;
 }
 

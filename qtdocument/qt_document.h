@@ -25,11 +25,8 @@ QString toQtText(std::u16string_view text);
 // separators become CR LF.
 std::u16string fromQtText(const QString& text);
 
-// An ML-TT font draws one glyph per code, with no ligatures or kerning:
-// Qt may then skip text shaping, which is most of the cost of laying out
-// Malayalam runs. Other fonts are shaped as usual.
-QFont::StyleStrategy qtStyleStrategy(std::u16string_view fontName);
-
+// Every run is shaped, ML-TT runs too: without shaping Qt draws nothing for a
+// private-use character, and so nothing for the stand-in of 0xAD.
 QTextCharFormat toQtFormat(const CharFormat& format);
 // A run's font name is its first font family, else the document's base
 // family; a size of 0 (unset) is the base size.

@@ -24,7 +24,6 @@ QTextCharFormat changeFormat(const FormatChange& change) {
     QTextCharFormat q;
     if (change.fontName) {
         q.setFontFamilies({QString::fromStdU16String(*change.fontName)});
-        q.setFontStyleStrategy(qtStyleStrategy(*change.fontName));
     }
     if (change.pointSize) q.setFontPointSize(*change.pointSize);
     if (change.bold) q.setFontWeight(*change.bold ? QFont::Bold : QFont::Normal);

@@ -136,34 +136,6 @@ TEST(QtEditorWholeDocument, AWriteBackLaidOutInTheBackgroundUndoesInOneStep) {
     EXPECT_FALSE(editor.canUndo());
 }
 
-// ML-TT fonts draw one glyph per code, so Qt may skip shaping their runs;
-// every other font keeps its kerning and ligatures, also after a font change.
-TEST(QtEditorFormats, OnlyMlttRunsSkipShaping) {
-    QTextEdit widget;
-    QtEditor editor(widget);
-    editor.setBaseFont(BaseFont{u"ML-Pexira", 12.0});
-    RichText text;
-    text.append(u"abc", kMalayalam);
-    text.append(u"def", kEnglish);
-    editor.setRichText(text);
-    const auto strategyAt = [&](int pos) {
-        QTextCursor c(widget.document());
-        c.setPosition(pos + 1);
-        return c.charFormat().fontStyleStrategy();
-    };
-    EXPECT_EQ(strategyAt(0), QFont::PreferNoShaping);
-    EXPECT_EQ(strategyAt(3), QFont::PreferDefault);
-
-    FormatChange toEnglish;
-    toEnglish.fontName = u"Times New Roman";
-    editor.applyFormat(0, 3, toEnglish);
-    FormatChange toMalayalam;
-    toMalayalam.fontName = u"ML-Pexira";
-    editor.applyFormat(3, 3, toMalayalam);
-    EXPECT_EQ(strategyAt(0), QFont::PreferDefault);
-    EXPECT_EQ(strategyAt(3), QFont::PreferNoShaping);
-}
-
 }  // namespace
 }  // namespace pexira
 

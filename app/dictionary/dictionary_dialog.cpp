@@ -50,7 +50,7 @@ DictionaryDialog::DictionaryDialog(const QString& databasePath, Dialogs& dialogs
       wordBox_(new QComboBox),
       lookUpButton_(button(QStringLiteral("&Look"), "cmdLook")),
       definitionView_(new QTextEdit),
-      onlineButton_(button(QStringLiteral("&Look Definition in Online Dictionaris"), "cmdOnline")) {
+      onlineButton_(button(QStringLiteral("&Look Definition in Online Dictionaries"), "cmdOnline")) {
     setObjectName(QStringLiteral("frmDictionary"));
     setWindowTitle(kCaption);
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |

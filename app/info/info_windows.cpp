@@ -108,7 +108,7 @@ AboutWindow::AboutWindow(bool onTop, QWidget* parent)
     thanksFrame_->setObjectName(QStringLiteral("fraThanks"));
     auto* thanksPicture = new QLabel;
     thanksPicture->setPixmap(programIcon(32));
-    auto* thanks = new QLabel(QStringLiteral("We are very greatful to the ALMIGHTY, without His help or support nothing "
+    auto* thanks = new QLabel(QStringLiteral("We are very grateful to the ALMIGHTY, without His help or support nothing "
                                              "can happen in this world."));
     thanks->setWordWrap(true);
     auto* thanksLayout = new QHBoxLayout(thanksFrame_);

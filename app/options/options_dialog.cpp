@@ -148,7 +148,7 @@ OptionsDialog::OptionsDialog(SettingsStore& settings, Dialogs& dialogs, Hooks ho
 
     // Auto Backup.
     backupPathBox_ = selectingBox("txtBackupPath");
-    backupPathLabel_ = new QLabel(QStringLiteral("&Autho Backup Path:"));
+    backupPathLabel_ = new QLabel(QStringLiteral("&Auto Backup Path:"));
     backupPathLabel_->setBuddy(backupPathBox_);
     autoBackupBox_ = checkBox("&Enable", "chkEnable");
     connect(autoBackupBox_, &QCheckBox::clicked, this, &OptionsDialog::enableClicked);

@@ -82,7 +82,7 @@ TEST_F(DictionaryDialogTest, ShowsItselfAsTheDictionary) {
     auto d = open();
     EXPECT_EQ(d->windowTitle(), QStringLiteral("English-Malayalam Dictionary"));
     EXPECT_EQ(lookButton(*d)->text(), QStringLiteral("&Look"));
-    EXPECT_EQ(onlineButton(*d)->text(), QStringLiteral("&Look Definition in Online Dictionaris"));
+    EXPECT_EQ(onlineButton(*d)->text(), QStringLiteral("&Look Definition in Online Dictionaries"));
     const QTextEdit* definition = d->findChild<QTextEdit*>(QStringLiteral("txtDefinition"));
     EXPECT_TRUE(definition->isReadOnly());
     EXPECT_EQ(definition->font().family(), QStringLiteral("ML-Pexira"));

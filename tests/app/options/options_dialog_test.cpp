@@ -176,6 +176,16 @@ TEST_F(OptionsDialogTest, OkWritesEveryValueAndHyphenUnicodeIsAlwaysZero) {
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
 
+TEST_F(OptionsDialogTest, TheBackupPathBoxIsLabelledWithoutASlip) {
+    open();
+    QLabel* label = nullptr;
+    for (QLabel* l : dialog->findChildren<QLabel*>()) {
+        if (l->buddy() == child<QLineEdit>("txtBackupPath")) label = l;
+    }
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("&Auto Backup Path:"));
+}
+
 TEST_F(OptionsDialogTest, EnableActsAtOnceOnLoadClickAndDefaults) {
     settings.write("AutoBackup", "0");
     open();

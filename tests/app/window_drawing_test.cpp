@@ -7,7 +7,6 @@
 #include <QFontDatabase>
 #include <QImage>
 
-#include <cstdio>
 #include <string>
 
 #include "app/editor_widget.h"
@@ -25,16 +24,6 @@ long darkPixels(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) n += qGray(image.pixel(x, y)) < 128;
     return n;
-}
-
-std::string hexList(const std::string& codes) {
-    std::string out;
-    char buf[4];
-    for (unsigned char c : codes) {
-        std::snprintf(buf, sizeof buf, "%02X", c);
-        out += (out.empty() ? "" : " ") + std::string(buf);
-    }
-    return out;
 }
 
 TEST(WindowDrawing, EveryCodeAloneShowsInkExactlyWhereTheDisplayFontHasSome) {
@@ -57,16 +46,15 @@ TEST(WindowDrawing, EveryCodeAloneShowsInkExactlyWhereTheDisplayFontHasSome) {
     };
     ASSERT_EQ(shown(u""), 0) << "an empty editor shows ink";
 
-    std::string unseen, unexpected;
+    testing::InkMismatches wrong;
     // Codes the font has no glyph for are drawn by Qt in another font: not checked here.
     for (int code = 0x20; code <= 0xFF; ++code) {
         if (!font.mapped[std::size_t(code)]) continue;
         const long ink = shown(std::u16string(1, charOfCode(std::uint8_t(code))));
-        if (font.inked[std::size_t(code)] && ink == 0) unseen += char(code);
-        if (!font.inked[std::size_t(code)] && ink > 0) unexpected += char(code);
+        wrong.add(font, code, ink);
     }
-    EXPECT_EQ(hexList(unseen), "") << "codes the font draws that the editor shows without ink";
-    EXPECT_EQ(hexList(unexpected), "") << "codes without ink in the font that the editor shows with ink";
+    EXPECT_EQ(testing::hexList(wrong.unseen), "") << "codes the font draws that the editor shows without ink";
+    EXPECT_EQ(testing::hexList(wrong.unexpected), "") << "codes without ink in the font that the editor shows with ink";
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include <bitset>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 #include "text/mltext.h"
 
@@ -36,5 +38,27 @@ inline FontInk inkOfCodes(const QString& fontFile) {
     }
     return ink;
 }
+
+// Codes as "AD 2D": what a failed check names.
+inline std::string hexList(const std::string& codes) {
+    std::string out;
+    char buf[4];
+    for (unsigned char c : codes) {
+        std::snprintf(buf, sizeof buf, "%02X", c);
+        out += (out.empty() ? "" : " ") + std::string(buf);
+    }
+    return out;
+}
+
+// The codes a drawing showed wrongly: no ink where the font's glyph has
+// some, or ink where it has none.
+struct InkMismatches {
+    std::string unseen, unexpected;
+
+    void add(const FontInk& font, int code, long ink) {
+        if (font.inked[std::size_t(code)] && ink == 0) unseen += char(code);
+        if (!font.inked[std::size_t(code)] && ink > 0) unexpected += char(code);
+    }
+};
 
 }  // namespace pexira::testing

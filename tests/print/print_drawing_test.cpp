@@ -8,7 +8,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,16 +55,6 @@ bool runAll(const std::vector<std::pair<QString, QStringList>>& commands, std::s
     return true;
 }
 
-std::string hexList(const std::string& codes) {
-    std::string out;
-    char buf[4];
-    for (unsigned char c : codes) {
-        std::snprintf(buf, sizeof buf, "%02X", c);
-        out += (out.empty() ? "" : " ") + std::string(buf);
-    }
-    return out;
-}
-
 TEST(PrintDrawing, EveryCodeAloneShowsInkExactlyWhereTheDisplayFontHasSome) {
     const testing::FontInk font = testing::inkOfCodes(QStringLiteral(PEXIRA_FONT_FILE));
     ASSERT_TRUE(font.inked[0xAD]) << "the font has no ink for NNA+TTA";
@@ -98,15 +87,14 @@ TEST(PrintDrawing, EveryCodeAloneShowsInkExactlyWhereTheDisplayFontHasSome) {
     ASSERT_TRUE(runAll(prints, failure)) << failure;
     ASSERT_TRUE(runAll(rasters, failure)) << failure;
 
-    std::string unseen, unexpected;
+    testing::InkMismatches wrong;
     for (const int code : codes) {
         const long ink = darkPixels(path(code, "page.pgm"));
         ASSERT_GE(ink, 0) << "no page for code " << code;
-        if (font.inked[std::size_t(code)] && ink == 0) unseen += char(code);
-        if (!font.inked[std::size_t(code)] && ink > 0) unexpected += char(code);
+        wrong.add(font, code, ink);
     }
-    EXPECT_EQ(hexList(unseen), "") << "codes the font draws that the PDF shows without ink";
-    EXPECT_EQ(hexList(unexpected), "") << "codes without ink in the font that the PDF shows with ink";
+    EXPECT_EQ(testing::hexList(wrong.unseen), "") << "codes the font draws that the PDF shows without ink";
+    EXPECT_EQ(testing::hexList(wrong.unexpected), "") << "codes without ink in the font that the PDF shows with ink";
 }
 
 }  // namespace

@@ -32,13 +32,14 @@ int runProgram(QApplication& app) {
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->show();
 
-    // The display font ships beside the program; without it Malayalam text
+    // The display font ships with the program; without it Malayalam text
     // cannot be shown at all.
-    const QString font = shippedFile(QStringLiteral("comdlg.ocx"));
+    const QString font = displayFontFile();
     if (font.isEmpty() || QFontDatabase::addApplicationFont(font) < 0) {
         // Said on standard error too, for whoever started the program from a terminal.
-        const QString why = font.isEmpty() ? QStringLiteral("the display font comdlg.ocx is missing (looked in %1)")
-                                                 .arg(shippedFolders().join(QStringLiteral(", ")))
+        const QString why = font.isEmpty() ? QStringLiteral("the display font %1 is missing (looked in %2)")
+                                                 .arg(QLatin1String(kDisplayFontFile),
+                                                      displayFontFolders().join(QStringLiteral(", ")))
                                            : QStringLiteral("the display font %1 cannot be loaded").arg(font);
         std::fprintf(stderr, "pexira: %s\n", qUtf8Printable(why));
         splash->dismiss();

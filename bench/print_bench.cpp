@@ -41,7 +41,7 @@ BENCHMARK(BM_PrintOneMegabyteToPdf)->Unit(benchmark::kMillisecond)->Iterations(2
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    QFontDatabase::addApplicationFont(pexira::shippedFile(QStringLiteral("comdlg.ocx")));
+    QFontDatabase::addApplicationFont(pexira::displayFontFile());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The display font, as the program loads it: text is shaped with the
     // font users see, not with a fallback.
-    QFontDatabase::addApplicationFont(pexira::shippedFile(QStringLiteral("comdlg.ocx")));
+    QFontDatabase::addApplicationFont(pexira::displayFontFile());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

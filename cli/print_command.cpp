@@ -99,9 +99,10 @@ int print(const std::vector<std::string>& args) {
     QGuiApplication app(argc, argv);
     // PEXIRA_DATA_FROM_HELPER: the installed data folder seen from the folder
     // this program is installed in.
-    const QString font = shippedFile(QStringLiteral("comdlg.ocx"), QStringLiteral(PEXIRA_DATA_FROM_HELPER));
+    const QString font = displayFontFile(QStringLiteral(PEXIRA_DATA_FROM_HELPER));
     if (font.isEmpty() || QFontDatabase::addApplicationFont(font) < 0) {
-        throw InputError("the display font comdlg.ocx is missing from the program folder");
+        throw InputError(std::string("the display font ") + kDisplayFontFile + " is missing (looked in " +
+                         displayFontFolders(QStringLiteral(PEXIRA_DATA_FROM_HELPER)).join(QStringLiteral(", ")).toStdString() + ")");
     }
 
     const std::vector<std::string>& in = options.positionals();

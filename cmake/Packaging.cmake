@@ -5,12 +5,16 @@ set(CPACK_PACKAGE_NAME pexira)
 set(CPACK_PACKAGE_VENDOR "the Pexira! developers")
 set(CPACK_PACKAGE_CONTACT "Pexira! developers <developers@pexira.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "word processor for Malayalam")
+# Lines of at most 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Pexira! types Malayalam through the Inscript, GIST, Typewriter, Panchari, Varityper\n"
-    "phonetic and Panchami keyboard layouts into the 8-bit ML-TT glyph encoding, in the\n"
-    "display font it ships, and saves RTF documents. It hyphenates Malayalam words and\n"
-    "converts documents to Unicode and HTML and back. The command pexira-cli runs the\n"
-    "same conversions and typing from scripts.")
+    "Pexira! types Malayalam through the Inscript, GIST, Typewriter, Panchari,\n"
+    "Varityper phonetic and Panchami keyboard layouts into the 8-bit ML-TT glyph\n"
+    "encoding, in the display font ML-Pexira it installs for every program, and\n"
+    "saves RTF documents. It converts documents to and from Unicode, HTML and\n"
+    "about forty legacy Malayalam font encodings, tells which legacy encoding a\n"
+    "text is in, looks words up in an English to Malayalam dictionary,\n"
+    "hyphenates, and prints or makes PDFs. The command pexira-cli runs the same\n"
+    "conversions, detection, typing and printing from scripts.")
 list(JOIN CPACK_PACKAGE_DESCRIPTION "" CPACK_PACKAGE_DESCRIPTION)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

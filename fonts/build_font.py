@@ -12,7 +12,7 @@ tables: the text is already in drawing order.
 Usage:
   build_font.py --table mltt-glyphs.txt --family ML-Pexira \
       --face Regular=/path/Rachana-Regular.ttf [--face Bold=/path/Rachana-Bold.ttf] \
-      [--fallback /path/Meera-Regular.ttf] [--hb-shape /usr/bin/hb-shape] -o comdlg.ocx
+      [--fallback /path/Meera-Regular.ttf] [--hb-shape /usr/bin/hb-shape] -o ML-Pexira.ttc
 
 One face gives a TrueType font, several faces a TrueType collection (one file that
 holds the whole family). The same inputs always give the same bytes.

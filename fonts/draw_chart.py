@@ -3,7 +3,7 @@
 glyph drawn glyph by glyph from the Windows-1252 character of the code, as the
 editor draws ML-TT text, with the code under it. Needs Pillow (python3-pil).
 
-  draw_chart.py --font build/bin/comdlg.ocx --table fonts/mltt-glyphs.txt -o docs/font-chart.png
+  draw_chart.py --font build/bin/ML-Pexira.ttc --table fonts/mltt-glyphs.txt -o docs/font-chart.png
 """
 
 import argparse

@@ -16,7 +16,7 @@ packages=(
   # end-to-end runs and a second reader of our RTF files
   xvfb xauth xdotool xclip libreoffice-writer-nogui
   # install and package: icon, man pages, the desktop files' validators, the .deb
-  librsvg2-bin help2man groff-base man-db desktop-file-utils appstream dpkg-dev file
+  librsvg2-bin help2man groff-base man-db desktop-file-utils appstream dpkg-dev file lintian
   # printing read back from the PDFs it makes
   poppler-utils
 )

@@ -3,7 +3,7 @@
 blue rounded square, as a scalable SVG.
 
 Usage:
-  draw_icon.py --font comdlg.ocx [--face Bold] [--code 0x5D] -o icon.svg
+  draw_icon.py --font ML-Pexira.ttc [--face Bold] [--code 0x5D] -o icon.svg
 
 The letter is taken from the built ML-TT font by its glyph code, so the icon
 always shows the program's own typeface. The same inputs give the same bytes.
@@ -72,7 +72,7 @@ def icon_svg(path_data):
 
 def main():
     parser = argparse.ArgumentParser(description="Draw the application icon from the display font.")
-    parser.add_argument("--font", required=True, help="the built display font (comdlg.ocx)")
+    parser.add_argument("--font", required=True, help="the built display font (ML-Pexira.ttc)")
     parser.add_argument("--face", default="Bold", help="style of the face to draw from")
     parser.add_argument("--code", default="0x5D", help="ML-TT code of the letter (0x5D is PA)")
     parser.add_argument("-o", "--output", required=True)

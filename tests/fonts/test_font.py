@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Checks of the built display font, and of the build script on small fixtures.
 
-  test_font.py --font comdlg.ocx --table mltt-glyphs.txt --licence ML-Pexira-OFL.txt \
+  test_font.py --font ML-Pexira.ttc --table mltt-glyphs.txt --licence ML-Pexira-OFL.txt \
       --source Regular=Rachana-Regular.ttf --source Bold=Rachana-Bold.ttf \
       --fallback Meera-Regular.ttf --python /usr/bin/python3 --build ARGS...
 
@@ -224,7 +224,7 @@ class BuiltFontTest(unittest.TestCase):
 
     def test_rebuild_gives_the_same_bytes(self):
         with tempfile.TemporaryDirectory() as folder:
-            again = os.path.join(folder, "again.ocx")
+            again = os.path.join(folder, "again.ttc")
             subprocess.run([ARGS.python] + ARGS.build + ["-o", again], check=True)
             with open(again, "rb") as a, open(ARGS.font, "rb") as b:
                 self.assertTrue(a.read() == b.read(), "rebuilt font differs")

@@ -5,7 +5,7 @@
 installed_file_allowed() {
   case "$1" in
     bin/pexira | bin/pexira-cli | libexec/pexira/pexira-cli-print) return 0 ;;
-    share/pexira/* | share/applications/* | share/metainfo/* | share/icons/hicolor/*/apps/* | \
+    share/pexira/* | share/fonts/truetype/pexira/* | share/applications/* | share/metainfo/* | share/icons/hicolor/*/apps/* | \
       share/man/man1/* | share/bash-completion/completions/* | share/doc/pexira/*) return 0 ;;
   esac
   return 1
@@ -16,7 +16,7 @@ installed_files_required() {
     bin/pexira \
     bin/pexira-cli \
     libexec/pexira/pexira-cli-print \
-    share/pexira/comdlg.ocx \
+    share/fonts/truetype/pexira/ML-Pexira.ttc \
     share/pexira/ML-Pexira-OFL.txt \
     "share/applications/$APP_ID.desktop" \
     "share/metainfo/$APP_ID.metainfo.xml" \
@@ -27,7 +27,8 @@ installed_files_required() {
     share/man/man1/pexira.1.gz \
     share/man/man1/pexira-cli.1.gz \
     share/bash-completion/completions/pexira-cli \
-    share/doc/pexira/copyright
+    share/doc/pexira/copyright \
+    share/doc/pexira/changelog.gz
 }
 
 # check_installed_files LIST: LIST holds the installed files, one a line,

@@ -87,14 +87,14 @@ stop_pexira
 ! grep -q "display font" "$work/found/log" || { cat "$work/found/log"; fail "pexira did not find its font"; }
 
 # Without it: the program's own message, no crash.
-rm "$prefix/share/pexira/comdlg.ocx"
+rm "$prefix/share/fonts/truetype/pexira/ML-Pexira.ttc"
 start_pexira missing
 for _ in $(seq 300); do
-  grep -q "display font comdlg.ocx is missing" "$work/missing/log" && break
+  grep -q "display font ML-Pexira.ttc is missing" "$work/missing/log" && break
   kill -0 "$app_pid" 2>/dev/null || break
   sleep 0.1
 done
-grep -q "display font comdlg.ocx is missing" "$work/missing/log" || { cat "$work/missing/log"; fail "no message about the missing font"; }
+grep -q "display font ML-Pexira.ttc is missing" "$work/missing/log" || { cat "$work/missing/log"; fail "no message about the missing font"; }
 [ ! -e "$work/missing/runtime/pexira.socket" ] || fail "pexira went on without its font"
 stop_pexira
 

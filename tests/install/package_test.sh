@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package: CPack builds it from the build folder; its control data
 # names the Qt 6 libraries among its Depends (found from the linked libraries),
-# every file is in its expected folder under /usr, apt can install it, and
+# every file is in its expected folder under /usr, lintian passes it with no
+# error or warning, apt can install it, and
 # its pexira-cli runs once unpacked.
 # Usage: package_test.sh CPACK BUILD_DIR VERSION APP_ID
 set -uo pipefail
@@ -39,6 +40,14 @@ grep -q -v '^usr/' "$work/all" && failed=1
 sed -n 's|^usr/||p' "$work/all" | sort >"$work/files"
 check_installed_files "$work/files" || failed=1
 grep -q '^usr/share/doc/pexira/copyright$' "$work/all" || fail "no copyright file"
+
+# Debian's package checker finds nothing to complain of.
+if command -v lintian >/dev/null; then
+  lintian --fail-on error,warning --display-level '>=warning' "$deb" >"$work/lintian.log" 2>&1 ||
+    { cat "$work/lintian.log"; fail "lintian complains of the package"; }
+else
+  echo "note: lintian is not installed; the package is not checked by it"
+fi
 
 # Unpacked, the programs are stripped and run.
 dpkg-deb -x "$deb" "$work/root"

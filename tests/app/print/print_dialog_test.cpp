@@ -239,7 +239,7 @@ TEST(FilePrint, SaysNothingToPrintForAnEmptyDocumentElseOpensTheDialog) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QFontDatabase::addApplicationFont(pexira::shippedFile(QStringLiteral("comdlg.ocx")));
+    QFontDatabase::addApplicationFont(pexira::displayFontFile());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -439,6 +439,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    documents_->endSession();
     event->accept();
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <QTimer>
 
+#include "app/documents/document_commands.h"
 #include "app/main_window.h"
 #include "settings/program_folder.h"
 #include "settings/qsettings_store.h"
@@ -76,9 +77,16 @@ int runProgram(QApplication& app) {
 void showMainWindow(MainWindow& window, const QString& document) {
     window.show();
     window.activateWindow();
-    if (document.isEmpty()) return;
-    // Once the window is on screen: the busy state and any message show over it.
-    QTimer::singleShot(0, &window, [&window, document] { window.openCommandLineDocument(document); });
+    // Once the window is on screen: the busy state and any message show over
+    // it. A backup left by a crash is offered when no document was asked for;
+    // otherwise it waits for such a start.
+    QTimer::singleShot(0, &window, [&window, document] {
+        if (document.isEmpty()) {
+            window.documents().offerRecovery();
+        } else {
+            window.openCommandLineDocument(document);
+        }
+    });
 }
 
 }  // namespace pexira

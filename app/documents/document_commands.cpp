@@ -1,5 +1,6 @@
 #include "app/documents/document_commands.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,7 +57,8 @@ DocumentCommands::DocumentCommands(Editor& editor, Dialogs& dialogs, DocumentSta
       busy_(busy),
       setCaption_(std::move(setCaption)),
       setStatus_(std::move(setStatus)),
-      now_([] { return QDateTime::currentDateTime(); }) {
+      now_([] { return QDateTime::currentDateTime(); }),
+      sessionRecord_(QCoreApplication::applicationPid()) {
     autosaveRunning_ = settings::readInteger(store_, keys::AutoSave) != kAutoSaveOff;
 }
 
@@ -298,7 +300,8 @@ void DocumentCommands::autobackupTick() {
         status(QStringLiteral("No backup was written. ") + ready.error);
         return;
     }
-    const QString file = QDir(folder).filePath(backup::fileName(state_.label, now_()));
+    const QDateTime now = now_();
+    const QString file = QDir(folder).filePath(backup::fileName(state_.label, now));
     const FileResult written = saveRtfFile(toPath(file), editor_.richText());
     if (!written.ok) {
         // Still pending: the next ticks try again.
@@ -306,7 +309,32 @@ void DocumentCommands::autobackupTick() {
         reportFailure(QStringLiteral("No backup was written."), written.error, true);
         return;
     }
+    if (!sessionRecord_.noteBackup(folder, {file, now, labelPath(state_.label)})) {
+        status(QStringLiteral("The backup was written, but it could not be noted for recovery after a crash."));
+        return;
+    }
     status(QStringLiteral("Ready"));
+}
+
+QString DocumentCommands::recoveryQuestion(const session::Backup& backup) {
+    const QString from = backup.documentPath.isEmpty()
+                             ? QStringLiteral("The document had not been saved to a file.")
+                             : QStringLiteral("The document came from %1; that file stays as it is.")
+                                   .arg(backup.documentPath);
+    return QStringLiteral("Recover the document you were working on (saved at %1)?\n\n%2")
+        .arg(backup.savedAt.toString(QStringLiteral("HH:mm")), from);
+}
+
+bool DocumentCommands::offerRecovery() {
+    const std::optional<session::Backup> left = session::takeLeftBackup(backupFolder());
+    if (!left || !dialogs_.askYesNo(QStringLiteral("Pexira!"), recoveryQuestion(*left))) return false;
+    if (loadFile(left->file) != LoadOutcome::Loaded) return false;
+    // A new document: Save asks where, so the original file is never written over.
+    state_.path = left->documentPath;
+    state_.label = DocumentState::newLabel();
+    caption(state_.label);
+    changed();
+    return true;
 }
 
 QString DocumentCommands::rotateBackups() { return backup::rotate(backupFolder()).error; }

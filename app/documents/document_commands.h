@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/document_state.h"
+#include "app/documents/session_record.h"
 #include "richtext/autoformat.h"
 #include "richtext/richtext.h"
 
@@ -94,6 +95,16 @@ public:
     // Start-up: prunes the backup folder. Returns what went wrong, for the
     // status line; empty when nothing did.
     QString rotateBackups();
+
+    // Start-up, once the window shows: when a program that did not end
+    // cleanly left a backup, asks whether to recover it. Yes opens it as a
+    // new, modified document (its original file is named in the question
+    // and never written); No leaves it in the backup folder. Returns whether
+    // a document was recovered.
+    bool offerRecovery();
+    static QString recoveryQuestion(const session::Backup& backup);
+    // A clean end of the program: the next start offers nothing.
+    void endSession() { sessionRecord_.end(); }
 
     // The folder backups go to, from "AutoBackupPath".
     QString backupFolder() const;
@@ -183,6 +194,8 @@ private:
     // Reads that Esc left behind: they finish on their own thread, and the
     // commands wait for them only when they end.
     std::vector<std::future<void>> abandonedReads_;
+
+    session::Record sessionRecord_;
 
     int autosaveCounter_ = 0;    // counts autosave ticks
     int autobackupCounter_ = 0;  // counts autobackup ticks that found a backup pending

@@ -1,6 +1,7 @@
 #include "app/documents/document_commands.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,6 +35,7 @@ using Answer = Dialogs::Answer;
 class ScriptedDialogs final : public Dialogs {
 public:
     std::deque<Answer> answers;
+    std::deque<bool> yesNo;  // answers to Yes/No questions, in order
     std::deque<QString> openNames;
     std::deque<QString> saveNames;
 
@@ -61,8 +63,14 @@ public:
         return a;
     }
     bool askYesNo(const QString& title, const QString& text) override {
-        ADD_FAILURE() << "unexpected question: " << title.toStdString() << ": " << text.toStdString();
-        return false;
+        questions << title + ": " + text;
+        if (yesNo.empty()) {
+            ADD_FAILURE() << "unexpected question: " << title.toStdString() << ": " << text.toStdString();
+            return false;
+        }
+        const bool a = yesNo.front();
+        yesNo.pop_front();
+        return a;
     }
     QString openFileName(const QString& caption, const QString& filter) override {
         return next(openNames, "open|" + caption + "|" + filter);
@@ -634,6 +642,68 @@ TEST_F(Documents, ANewDocumentsBackupHasTheShortName) {
     commands->autobackupTick();
     commands->autobackupTick();
     EXPECT_EQ(backups(), QStringList{"~t_07_090503.rtf"});
+}
+
+// After a crash: the backup the program noted, as a program that no longer
+// runs left it (its record renamed to a process id Linux never hands out).
+class Recovery : public Documents {
+protected:
+    void SetUp() override {
+        Documents::SetUp();
+        named("Letter.RTF");
+        type(u"\u00AA\u00CC");
+        commands->autobackupTick();
+        commands->autobackupTick();
+        ASSERT_EQ(backups().size(), 1);
+        const QDir folder(path("backup"));
+        const QString own = QStringLiteral("~session-%1.json").arg(QCoreApplication::applicationPid());
+        EXPECT_FALSE(commands->offerRecovery()) << "the record of a running program is not offered";
+        EXPECT_TRUE(dialogs.questions.isEmpty());
+        ASSERT_TRUE(QFile::rename(folder.filePath(own), folder.filePath("~session-4194305.json")));
+        // The next start: an empty, new document.
+        state.modified = false;
+        ASSERT_TRUE(commands->newDocument());
+        captions.clear();
+    }
+};
+
+TEST_F(Recovery, YesOpensTheBackupAsANewModifiedDocumentThatNeverGoesOverTheOriginal) {
+    dialogs.yesNo = {true};
+    ASSERT_TRUE(commands->offerRecovery());
+    EXPECT_EQ(dialogs.questions, QStringList{"Pexira!: Recover the document you were working on (saved at 09:05)?\n\n"
+                                             "The document came from " + path("Letter.RTF") +
+                                             "; that file stays as it is."});
+    EXPECT_EQ(editor.plainText(), u"\u00AA\u00CC");
+    EXPECT_TRUE(state.modified);
+    EXPECT_TRUE(state.backupPending);
+    EXPECT_EQ(state.label, DocumentState::newLabel());
+    EXPECT_EQ(captions.last(), DocumentState::newLabel());
+    // Save asks where (cancelled here): the original file is not written.
+    dialogs.saveNames = {""};
+    EXPECT_EQ(commands->save(), DocumentCommands::SaveOutcome::Cancelled);
+    EXPECT_EQ(dialogs.dialogCalls, QStringList{"save|Save File|Rich Text Format (*.RTF *.rtf)"});
+    EXPECT_FALSE(QFile::exists(path("Letter.RTF")));
+    // Offered once.
+    EXPECT_FALSE(commands->offerRecovery());
+    EXPECT_EQ(dialogs.questions.size(), 1);
+}
+
+TEST_F(Recovery, NoLeavesTheBackupInItsFolderAndAsksNoMore) {
+    dialogs.yesNo = {false};
+    EXPECT_FALSE(commands->offerRecovery());
+    EXPECT_EQ(dialogs.questions.size(), 1);
+    EXPECT_TRUE(editor.plainText().empty());
+    EXPECT_FALSE(state.modified);
+    EXPECT_EQ(backups().size(), 1);
+    EXPECT_FALSE(commands->offerRecovery());
+    EXPECT_EQ(dialogs.questions.size(), 1);
+}
+
+TEST(RecoveryQuestion, NamesTheTimeAndTheFileOrThatThereWasNone) {
+    const QDateTime at(QDate(2026, 12, 17), QTime(23, 7, 59));
+    EXPECT_EQ(DocumentCommands::recoveryQuestion({"/b/~t_1.rtf", at, ""}),
+              "Recover the document you were working on (saved at 23:07)?\n\n"
+              "The document had not been saved to a file.");
 }
 
 TEST_F(Documents, ABackupThatCannotBeWrittenIsReportedAndStaysPending) {

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# After a kill -9 the next start offers the latest backup: in a real X server,
+# type a word, wait for the timed backup, kill the program, start it again,
+# answer Yes, and find the word in a new, modified document that Save As
+# writes where the user says, the killed program's backup still in its folder.
+# Usage: crash_recovery_e2e.sh PATH_TO_PEXIRA
+set -u
+program="$1"
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+work="$(mktemp -d)"
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill -9 "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAILED: $*"; [ -f "$work/app.log" ] && cat "$work/app.log"; exit 1; }
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+
+# Backups go to $Temp/backup.
+mkdir -m 700 "$work/config" "$work/runtime" "$work/home" "$work/tmp" "$work/out"
+export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" Temp="$work/tmp"
+export QT_QPA_PLATFORM=xcb
+unset QT_QPA_PLATFORMTHEME
+backups="$work/tmp/backup"
+
+"$program" >"$work/app.log" 2>&1 &
+app_pid=$!
+window=$(timeout 20 xdotool search --sync --name '^Pexira! - File not saved\.$' | head -n 1)
+[ -n "$window" ] || fail "no main window"
+sleep 2  # the splash closes after 1.5 s
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+sleep 0.3
+# Inscript: k d k is KA + virama + KA, the glyph A1.
+xdotool key --window "$window" k d k
+sleep 0.3
+
+# The backup timer finds the typing on its second tick, 40 s after the first.
+for _ in $(seq 600); do
+  compgen -G "$backups/~t_*.rtf" >/dev/null && compgen -G "$backups/~session-*.json" >/dev/null && break
+  sleep 0.1
+done
+compgen -G "$backups/~t_*.rtf" >/dev/null || fail "no backup after 60 s"
+backup="$(ls "$backups"/~t_*.rtf)"
+kill -9 "$app_pid"
+wait "$app_pid" 2>/dev/null
+app_pid=""
+
+"$program" >"$work/app2.log" 2>&1 &
+app_pid=$!
+question=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pexira!$' | head -n 1)
+[ -n "$question" ] || fail "no recovery question at the next start"
+xdotool windowfocus --sync "$question" 2>/dev/null || xdotool windowfocus "$question"
+sleep 0.3
+xdotool key --window "$question" alt+y
+sleep 1
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Pexira! - File not saved\.$' | head -n 1)
+[ -n "$window" ] || fail "the recovered document is not a new document"
+[ -f "$backup" ] || fail "the backup left its folder"
+! compgen -G "$backups/~session-*.json" >/dev/null || fail "the killed program's record is still there"
+
+# Save As writes it where the user says.
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+xdotool key --window "$window" F12
+dialog=$(timeout 10 xdotool search --sync --name '^Save File$' | head -n 1)
+[ -n "$dialog" ] || fail "no Save As dialog"
+sleep 0.5
+xdotool windowfocus "$dialog" 2>/dev/null
+xdotool type --delay 20 "$work/out/recovered.rtf"
+xdotool key Return
+for _ in $(seq 50); do [ -s "$work/out/recovered.rtf" ] && break; sleep 0.1; done
+[ -s "$work/out/recovered.rtf" ] || fail "the recovered document was not saved"
+grep -q "\\\\'a1" "$work/out/recovered.rtf" || { cat "$work/out/recovered.rtf"; fail "the typed glyph A1 is not in the recovered document"; }
+echo "passed: killed with a backup written, offered and recovered at the next start"

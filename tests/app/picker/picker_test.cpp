@@ -14,6 +14,7 @@
 #include <map>
 
 #include "app/main_window.h"
+#include "app/picker/chart_picture.h"
 #include "app/picker/chart_window.h"
 #include "app/picker/keyboard_chart.h"
 #include "app/picker/picker_window.h"
@@ -232,7 +233,10 @@ TEST(KeyboardCharts, EachChartRendersAndPlacesTheWindows) {
         const char* caption;
     } entries[] = {{"chartInscript", "Inscript (ISM) Keyboard Layout"},
                    {"chartTypewriter", "Malayalam Typewriter Keyboard Layout"},
-                   {"chartGist", "GIST Keyboard Layout"}};
+                   {"chartGist", "GIST Keyboard Layout"},
+                   {"chartPanchami", "Panchami Keyboard Layout"},
+                   {"chartPanchari", "Panchari Keyboard Layout"},
+                   {"chartVarityper", "Varityper Phonetic Keyboard Layout"}};
     for (const auto& e : entries) {
         SCOPED_TRACE(e.id);
         window.action(e.id)->trigger();

@@ -31,12 +31,13 @@ QString shown(const MlText& meaning) {
     return text;
 }
 
-QPushButton* button(const QString& caption, const char* name) {
+// Look is the window's default button, and no other button takes Enter when
+// it has the focus.
+QPushButton* button(const QString& caption, const char* name, bool isDefault) {
     auto* b = new QPushButton(caption);
     b->setObjectName(QLatin1String(name));
-    // Enter belongs to the word field: it always runs Look.
     b->setAutoDefault(false);
-    b->setDefault(false);
+    b->setDefault(isDefault);
     return b;
 }
 
@@ -48,9 +49,9 @@ DictionaryDialog::DictionaryDialog(const QString& databasePath, Dialogs& dialogs
       dialogs_(dialogs),
       online_(online),
       wordBox_(new QComboBox),
-      lookUpButton_(button(QStringLiteral("&Look"), "cmdLook")),
+      lookUpButton_(button(QStringLiteral("&Look"), "cmdLook", true)),
       definitionView_(new QTextEdit),
-      onlineButton_(button(QStringLiteral("&Look Definition in Online Dictionaries"), "cmdOnline")) {
+      onlineButton_(button(QStringLiteral("&Look Definition in Online Dictionaries"), "cmdOnline", false)) {
     setObjectName(QStringLiteral("frmDictionary"));
     setWindowTitle(kCaption);
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -61,7 +62,9 @@ DictionaryDialog::DictionaryDialog(const QString& databasePath, Dialogs& dialogs
     wordBox_->setObjectName(QStringLiteral("txtWord"));
     wordBox_->setEditable(true);
     wordBox_->setInsertPolicy(QComboBox::NoInsert);
-    wordBox_->lineEdit()->installEventFilter(this);
+    // The box has the focus and hands its keys to its line edit directly, past
+    // any filter of the line edit's own: Enter is caught at the box.
+    wordBox_->installEventFilter(this);
     definitionView_->setObjectName(QStringLiteral("txtDefinition"));
     definitionView_->setReadOnly(true);
     definitionView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -143,7 +146,7 @@ void DictionaryDialog::lookOnline() {
 }
 
 bool DictionaryDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == wordBox_->lineEdit() && event->type() == QEvent::KeyPress) {
+    if (watched == wordBox_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             look();

@@ -1,5 +1,6 @@
-// The English-Malayalam dictionary window: type an English word, Look shows
-// its Malayalam meanings one a line in the ML-TT display font.
+// The English-Malayalam dictionary window: type an English word, Look (or
+// Enter in the word box) shows its Malayalam meanings one a line in the ML-TT
+// display font.
 #pragma once
 
 #include <QDialog>

@@ -30,6 +30,16 @@ QPixmap programIcon(int size) {
     return picture;
 }
 
+// Black text on white in every state of the window, whatever the desktop's
+// palette: the text and its background are one role pair.
+QPalette readablePalette(QPalette palette) {
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, Qt::white);
+        palette.setColor(group, QPalette::Text, Qt::black);
+    }
+    return palette;
+}
+
 QPushButton* button(const QString& caption, const char* name) {
     auto* b = new QPushButton(caption);
     b->setObjectName(QString::fromLatin1(name));
@@ -46,7 +56,7 @@ HelpWindow::HelpWindow(bool onTop, QWidget* parent) : QDialog(parent, Qt::Dialog
     text->setObjectName(QStringLiteral("txtHelp"));
     text->setReadOnly(true);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text->setStyleSheet(QStringLiteral("QPlainTextEdit { background: black; color: white; }"));
+    text->setPalette(readablePalette(text->palette()));
     text->setFixedSize(520, 360);
     QPushButton* close = button(QStringLiteral("&Close"), "cmdClose");
     connect(close, &QPushButton::clicked, this, &QDialog::accept);

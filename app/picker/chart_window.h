@@ -1,7 +1,7 @@
-// Help > Keyboard Layouts: a chart of the Inscript, Typewriter or GIST
-// keyboard, drawn from the layout's key table. Opening it restores the main
-// window to the top of the screen above the chart; closing it (Esc) maximises
-// the main window again.
+// Help > Keyboard Layouts: a chart of a layout's keyboard (Inscript,
+// Typewriter, GIST, Panchami, Panchari or Varityper phonetic), drawn from the
+// layout's key table. Opening it restores the main window to the top of the
+// screen above the chart; closing it (Esc) maximises the main window again.
 #pragma once
 
 #include <QDialog>
@@ -23,9 +23,8 @@ public:
     void showLayout(KeyboardLayout layout);
     KeyboardLayout layout() const { return layout_; }
     // The chart itself, for drawing elsewhere.
-    QWidget* picture() const;
+    ChartPicture* picture() const;
 
-public:
     // Closing (Esc, the window's close button) maximises the main window.
     void done(int result) override;
 

@@ -48,6 +48,9 @@ std::string_view caption(KeyboardLayout layout) {
     switch (layout) {
         case KeyboardLayout::Typewriter: return "Malayalam Typewriter Keyboard Layout";
         case KeyboardLayout::Gist: return "GIST Keyboard Layout";
+        case KeyboardLayout::Panchami: return "Panchami Keyboard Layout";
+        case KeyboardLayout::Panchari: return "Panchari Keyboard Layout";
+        case KeyboardLayout::Varityper: return "Varityper Phonetic Keyboard Layout";
         default: return "Inscript (ISM) Keyboard Layout";
     }
 }

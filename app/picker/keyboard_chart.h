@@ -1,6 +1,7 @@
 // What the keyboard charts show: the keys of a keyboard in four rows, each
 // with what it types unshifted and shifted in Malayalam mode, worked out
-// from the layout's key table.
+// from the layout's key table. For the phonetic layouts, whose keys combine
+// with the keys typed before them, that is what the key types alone.
 #pragma once
 
 #include <string_view>
@@ -28,7 +29,8 @@ MlText output(KeyboardLayout layout, char16_t typed);
 // The four rows of keys, top to bottom.
 std::vector<std::vector<Key>> rows(KeyboardLayout layout);
 
-// The window caption of a chart ("Inscript (ISM) Keyboard Layout", ...).
+// The window caption of a chart ("Inscript (ISM) Keyboard Layout", ...); the
+// English layout has no chart.
 std::string_view caption(KeyboardLayout layout);
 
 }  // namespace pexira::chart

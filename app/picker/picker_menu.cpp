@@ -38,6 +38,9 @@ void bindPickerCommands(FeatureHost& host) {
     host.bind("chartInscript", [&host] { openChart(host, KeyboardLayout::Inscript); });
     host.bind("chartTypewriter", [&host] { openChart(host, KeyboardLayout::Typewriter); });
     host.bind("chartGist", [&host] { openChart(host, KeyboardLayout::Gist); });
+    host.bind("chartPanchami", [&host] { openChart(host, KeyboardLayout::Panchami); });
+    host.bind("chartPanchari", [&host] { openChart(host, KeyboardLayout::Panchari); });
+    host.bind("chartVarityper", [&host] { openChart(host, KeyboardLayout::Varityper); });
 }
 
 }  // namespace pexira

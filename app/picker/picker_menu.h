@@ -6,7 +6,8 @@ namespace pexira {
 
 class FeatureHost;
 
-// Binds "toolsPicker", "chartInscript", "chartTypewriter" and "chartGist".
+// Binds "toolsPicker" and the charts "chartInscript", "chartTypewriter",
+// "chartGist", "chartPanchami", "chartPanchari" and "chartVarityper".
 void bindPickerCommands(FeatureHost& host);
 
 }  // namespace pexira

@@ -69,7 +69,6 @@ void PickerWindow::press(int index) {
     // The document counts as changed even when Backspace had nothing to delete.
     if (changed_) changed_();
     pressPickerButton(editor_, picker::button(index), malayalam_());
-    setWindowTitle(QString::number(index));
 }
 
 }  // namespace pexira

@@ -1,6 +1,6 @@
 // The character picker: a modeless, always-on-top window of 151 buttons built
 // from the picker table. A click types the button's glyphs into the editor
-// (see picker_press.h) and shows the button's index as the caption.
+// (see picker_press.h); the window keeps its caption.
 #pragma once
 
 #include <QDialog>

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -83,6 +84,8 @@ TEST_F(DictionaryDialogTest, ShowsItselfAsTheDictionary) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("English-Malayalam Dictionary"));
     EXPECT_EQ(lookButton(*d)->text(), QStringLiteral("&Look"));
     EXPECT_EQ(onlineButton(*d)->text(), QStringLiteral("&Look Definition in Online Dictionaries"));
+    EXPECT_TRUE(lookButton(*d)->isDefault());
+    EXPECT_FALSE(onlineButton(*d)->isDefault() || onlineButton(*d)->autoDefault());
     const QTextEdit* definition = d->findChild<QTextEdit*>(QStringLiteral("txtDefinition"));
     EXPECT_TRUE(definition->isReadOnly());
     EXPECT_EQ(definition->font().family(), QStringLiteral("ML-Pexira"));
@@ -122,6 +125,50 @@ TEST_F(DictionaryDialogTest, EnterLooksTheWordUp) {
         EXPECT_TRUE(d->isVisible());
     }
     EXPECT_EQ(fileBytes(path), before);
+}
+
+// Dark pixels of a widget as it draws itself.
+int ink(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 96;
+    }
+    return dark;
+}
+
+// The keys go where the window system sends them: to the window that has the
+// focus, and there to its focus widget.
+TEST_F(DictionaryDialogTest, EnterTypedAfterTheWordShowsItsMeanings) {
+    struct Case {
+        QString typed;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QStringList meanings;
+    };
+    const std::vector<Case> cases = {
+        {"apple", Qt::Key_Return, Qt::NoModifier, {ml("42B86EC4")}},
+        {"run", Qt::Key_Enter, Qt::KeypadModifier, {ml("486D537049"), ml("486DAB77"), ml("5C53AF7049")}},
+    };
+    probeAt(testing::closedPortUrl());
+    auto d = open();
+    QApplication::setActiveWindow(d.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus == word(*d) || focus == word(*d)->lineEdit());
+    QTextEdit* definition = d->findChild<QTextEdit*>(QStringLiteral("txtDefinition"));
+    const int emptyInk = ink(definition->viewport());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        word(*d)->clearEditText();
+        QTest::keyClicks(static_cast<QWidget*>(nullptr), c.typed);
+        EXPECT_EQ(word(*d)->currentText(), c.typed);
+        QTest::keyClick(static_cast<QWidget*>(nullptr), c.key, c.modifiers);
+        EXPECT_EQ(d->meanings(), c.meanings);
+        EXPECT_GT(ink(definition->viewport()), emptyInk + 20 * int(c.meanings.size()));
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+        EXPECT_TRUE(d->isVisible());
+    }
 }
 
 TEST_F(DictionaryDialogTest, TheSoftHyphenShowsThroughItsStandIn) {

@@ -5,12 +5,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 #include "app/info/info_windows.h"
 #include "app/info/quote_rule.h"
@@ -95,6 +100,63 @@ TEST(HelpWindow, DescribesTheLayoutKeysAndTheCapsLockSwitch) {
     help.show();
     QTest::keyClick(&help, Qt::Key_Escape);
     EXPECT_FALSE(help.isVisible());
+}
+
+// WCAG's contrast ratio of two colours, 1 to 21.
+double contrast(QColor a, QColor b) {
+    auto luminance = [](QColor c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(HelpWindow, TheTextIsDarkOnLightUnderEveryDesktopPalette) {
+    struct Case {
+        const char* desktop;
+        QColor window, windowText, base, text;
+    };
+    const Case cases[] = {
+        {"light", QColor(0xEF, 0xEF, 0xEF), Qt::black, Qt::white, Qt::black},
+        {"dark", QColor(0x30, 0x30, 0x30), Qt::white, QColor(0x20, 0x20, 0x20), Qt::white},
+        {"dark text on a dark base", QColor(0x30, 0x30, 0x30), Qt::black, Qt::black, QColor(0x10, 0x10, 0x10)},
+        {"light text on a light base", Qt::white, Qt::white, Qt::white, QColor(0xF0, 0xF0, 0xF0)},
+    };
+    const QPalette desktop = QApplication::palette();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.desktop);
+        QPalette palette = desktop;
+        palette.setColor(QPalette::Window, c.window);
+        palette.setColor(QPalette::WindowText, c.windowText);
+        palette.setColor(QPalette::Base, c.base);
+        palette.setColor(QPalette::Text, c.text);
+        QApplication::setPalette(palette);
+
+        HelpWindow help(false);
+        help.show();
+        const QImage image = help.grab().toImage();
+        const auto* text = help.findChild<QPlainTextEdit*>("txtHelp");
+        const QRect shown(text->viewport()->mapTo(&help, QPoint(0, 0)), text->viewport()->size());
+        // The background is the commonest colour of the text's area; the text
+        // is every pixel that stands out from it enough to be read.
+        std::map<QRgb, int> colours;
+        for (int y = shown.top(); y <= shown.bottom(); ++y) {
+            for (int x = shown.left(); x <= shown.right(); ++x) ++colours[image.pixel(x, y)];
+        }
+        const QColor background(
+            std::max_element(colours.begin(), colours.end(), [](auto& a, auto& b) { return a.second < b.second; })
+                ->first);
+        int readable = 0;
+        for (const auto& [rgb, count] : colours) {
+            if (contrast(QColor(rgb), background) >= 7) readable += count;
+        }
+        EXPECT_EQ(background.name(), "#ffffff");
+        EXPECT_GT(readable, 2000);
+        EXPECT_TRUE(colours.count(QColor(Qt::black).rgb())) << "no black text";
+    }
+    QApplication::setPalette(desktop);
 }
 
 class AboutTest : public ::testing::Test {

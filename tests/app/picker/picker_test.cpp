@@ -9,10 +9,12 @@
 #include <QImage>
 #include <QScreen>
 #include <QTextEdit>
+#include <QWindow>
 
 #include <map>
 
 #include "app/main_window.h"
+#include "app/picker/chart_picture.h"
 #include "app/picker/chart_window.h"
 #include "app/picker/keyboard_chart.h"
 #include "app/picker/picker_window.h"
@@ -27,6 +29,8 @@ namespace pexira {
 namespace {
 
 const ModeFont kMl{u"ML-Pexira", 14};
+// The picker's caption, which no click changes.
+const QString kPickerCaption = QStringLiteral("Malayalam Character Picker");
 const CharFormat kEn{u"Times New Roman", 10.0, false, false, false, false, 0};
 
 MlText codes(std::initializer_list<int> list) {
@@ -80,8 +84,8 @@ protected:
     int changes = 0;
 };
 
-TEST_F(PickerTest, EveryButtonTypesItsCodesAsOneStep) {
-    EXPECT_EQ(picker->windowTitle(), "Malayalam Character Picker");
+TEST_F(PickerTest, EveryButtonTypesItsCodesAsOneStepAndTheCaptionStays) {
+    EXPECT_EQ(picker->windowTitle(), kPickerCaption);
     const std::map<int, MlText> expected = expectedOutputs();
     ASSERT_EQ(expected.size(), 149u);  // all but Backspace and Enter
     for (const auto& [index, output] : expected) {
@@ -91,7 +95,7 @@ TEST_F(PickerTest, EveryButtonTypesItsCodesAsOneStep) {
         EXPECT_EQ(text(), output);
         EXPECT_EQ(editor.formatAt(0).fontName, kMl.name);
         EXPECT_EQ(editor.formatAt(0).pointSize, kMl.pointSize);
-        EXPECT_EQ(picker->windowTitle(), QString::number(index));
+        EXPECT_EQ(picker->windowTitle(), kPickerCaption);
         EXPECT_EQ(editor.selectionStart(), output.size());
         editor.undo();
         EXPECT_EQ(text(), u"");
@@ -133,7 +137,7 @@ TEST_F(PickerTest, BackspaceDeletesBeforeTheCaretAndNothingAtTheStart) {
     editor.setSelection(0, 0);
     click(147);
     EXPECT_EQ(text(), u"IJ");
-    EXPECT_EQ(picker->windowTitle(), "147");
+    EXPECT_EQ(picker->windowTitle(), kPickerCaption);
     EXPECT_EQ(changes, 1);
 
     editor.setSelection(2, 0);
@@ -150,7 +154,7 @@ TEST_F(PickerTest, EnterReplacesTheSelectionByALineBreak) {
     editor.setSelection(1, 2);
     click(148);
     EXPECT_EQ(text(), u"x\r\ny");
-    EXPECT_EQ(picker->windowTitle(), "148");
+    EXPECT_EQ(picker->windowTitle(), kPickerCaption);
     editor.undo();
     EXPECT_EQ(text(), u"xaby");
 }
@@ -170,8 +174,12 @@ TEST(PickerMenu, CtrlKOpensTheTopmostPickerAndMaximisesTheWindow) {
     EXPECT_TRUE(picker->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
     window.document().modified = false;
+    const QString before = picker->windowTitle();
+    EXPECT_EQ(before, kPickerCaption);
     QTest::mouseClick(picker->button(15), Qt::LeftButton);
     EXPECT_EQ(window.editor().textRange(0, window.editor().length()), codes({0x4A}));
+    EXPECT_EQ(picker->windowTitle(), before);
+    EXPECT_EQ(picker->windowHandle()->title(), before);
     EXPECT_TRUE(window.document().modified);
     EXPECT_TRUE(window.document().backupPending);
     entry->trigger();
@@ -225,7 +233,10 @@ TEST(KeyboardCharts, EachChartRendersAndPlacesTheWindows) {
         const char* caption;
     } entries[] = {{"chartInscript", "Inscript (ISM) Keyboard Layout"},
                    {"chartTypewriter", "Malayalam Typewriter Keyboard Layout"},
-                   {"chartGist", "GIST Keyboard Layout"}};
+                   {"chartGist", "GIST Keyboard Layout"},
+                   {"chartPanchami", "Panchami Keyboard Layout"},
+                   {"chartPanchari", "Panchari Keyboard Layout"},
+                   {"chartVarityper", "Varityper Phonetic Keyboard Layout"}};
     for (const auto& e : entries) {
         SCOPED_TRACE(e.id);
         window.action(e.id)->trigger();

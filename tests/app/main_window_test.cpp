@@ -245,7 +245,8 @@ TEST_F(MainWindowTest, EveryFeatureBindsItsEntriesAndTicksOnlyItsCheckableOnes) 
                         "fileImport"}, {}},
         {"print", {"filePrint"}, {}},
         {"options", {"toolsOptions", "formatSetFont"}, {}},
-        {"picker", {"toolsPicker", "chartInscript", "chartTypewriter", "chartGist"}, {}},
+        {"picker", {"toolsPicker", "chartInscript", "chartTypewriter", "chartGist", "chartPanchami", "chartPanchari",
+                    "chartVarityper"}, {}},
         {"info", {"helpTopics", "helpQuote", "helpAbout"}, {}},
         {"dictionary", {"toolsDictionary", "toolsOnlineDictionary", "editPasteTranslate"}, {}},
     };

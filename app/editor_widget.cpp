@@ -7,6 +7,7 @@
 #include <QTextDocument>
 
 #include "qtdocument/qt_document.h"
+#include "app/documents/document_clipboard.h"
 #include "app/qt_keys.h"
 #include "app/word_moves.h"
 #include "input/input_engine.h"
@@ -180,9 +181,7 @@ void EditorWidget::keyReleaseEvent(QKeyEvent* e) {
 }
 
 QMimeData* EditorWidget::createMimeDataFromSelection() const {
-    auto* data = new QMimeData;
-    data->setText(QString::fromStdU16String(fromQtText(textCursor().selectedText())));
-    return data;
+    return clipboard::editorTextData(fromQtText(textCursor().selectedText()));
 }
 
 bool EditorWidget::canInsertFromMimeData(const QMimeData* source) const { return source->hasText(); }

@@ -1,5 +1,6 @@
 #include "app/editor_widget.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -7,6 +8,7 @@
 #include <QTextDocument>
 
 #include "qtdocument/qt_document.h"
+#include "app/documents/document_clipboard.h"
 #include "app/qt_keys.h"
 #include "app/word_moves.h"
 #include "input/input_engine.h"
@@ -92,6 +94,12 @@ void EditorWidget::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
+    if (const std::u16string text = e->text().toStdU16String(); typesAsUnicode(text)) {
+        wordOpen_ = false;
+        unicodeTyping_(text);
+        e->accept();
+        return;
+    }
     const bool asKeyboardGives = engine_->layout() == KeyboardLayout::Panchami;
     if (const std::optional<char16_t> c = typedCharacter(*e, asKeyboardGives)) {
         typeCharacter(*c);
@@ -102,6 +110,37 @@ void EditorWidget::keyPressEvent(QKeyEvent* e) {
         wordOpen_ = false;
         QTextEdit::keyPressEvent(e);
     }
+}
+
+bool EditorWidget::typesAsUnicode(std::u16string_view text) const {
+    return unicodeTyping_ && engine_ && engine_->mode() == LanguageMode::Malayalam &&
+           engine_->layout() != KeyboardLayout::English && clipboard::holdsMalayalam(text);
+}
+
+void EditorWidget::inputMethodEvent(QInputMethodEvent* e) {
+    const std::u16string commit = e->commitString().toStdU16String();
+    const bool typed = engine_ && !isReadOnly() && !commit.empty();
+    if (!typed || engine_->mode() == LanguageMode::English || engine_->layout() == KeyboardLayout::English) {
+        // Qt's editor shows the text being composed and, in English, inserts
+        // the commit as it is.
+        QTextEdit::inputMethodEvent(e);
+        if (typed && changed_) changed_();
+        return;
+    }
+    // Malayalam: the commit types as its keys would, Unicode Malayalam
+    // through the conversion; the text being composed stays Qt's to show.
+    // (The input method's notion of the text around the caret knows nothing
+    // of glyph codes: a replacement of it is not made.)
+    wordOpen_ = false;
+    if (typesAsUnicode(commit)) {
+        unicodeTyping_(commit);
+    } else {
+        for (const char16_t c : commit) typeCharacter(c);
+    }
+    QInputMethodEvent composing(e->preeditString(), e->attributes());
+    QTextEdit::inputMethodEvent(&composing);
+    if (changed_) changed_();
+    e->accept();
 }
 
 void EditorWidget::typeCharacter(char16_t c) {
@@ -180,9 +219,7 @@ void EditorWidget::keyReleaseEvent(QKeyEvent* e) {
 }
 
 QMimeData* EditorWidget::createMimeDataFromSelection() const {
-    auto* data = new QMimeData;
-    data->setText(QString::fromStdU16String(fromQtText(textCursor().selectedText())));
-    return data;
+    return clipboard::editorTextData(fromQtText(textCursor().selectedText()));
 }
 
 bool EditorWidget::canInsertFromMimeData(const QMimeData* source) const { return source->hasText(); }

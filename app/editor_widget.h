@@ -1,11 +1,13 @@
-// The document editor on screen: a QTextEdit whose keys go through the typing
-// engine and whose own clipboard, drag and drop paths move plain text only.
+// The document editor on screen: a QTextEdit whose keys and input-method
+// commits go through the typing engine and whose own clipboard, drag and drop
+// paths move plain text only.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QTextEdit>
 
 #include <functional>
+#include <string_view>
 
 namespace pexira {
 
@@ -23,6 +25,10 @@ public:
     void setChangeHandler(std::function<void()> handler) { changed_ = std::move(handler); }
     // Ctrl+X: Edit > Cut, whose menu entry shows the key without binding it.
     void setCutHandler(std::function<void()> handler) { cut_ = std::move(handler); }
+    // Unicode Malayalam typed in Malayalam mode (an input method's commit, a
+    // key that makes a Unicode letter) goes here to be converted; until a
+    // handler is set it types as any other key.
+    void setUnicodeTyping(std::function<void(std::u16string_view)> handler) { unicodeTyping_ = std::move(handler); }
     // The editor whose undo steps typing joins: the keystrokes of one word
     // (up to a space, a break or a pause of a second) are one undo step.
     void setTypingUndo(Editor* editor) { typingUndo_ = editor; }
@@ -32,8 +38,12 @@ protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void typeCharacter(char16_t c);
+    // Whether typed text is converted as Unicode Malayalam: in Malayalam mode
+    // (not layout 7), text that holds Malayalam letters or joiners.
+    bool typesAsUnicode(std::u16string_view text) const;
     // Ctrl+Shift+Left/Right inside a paragraph; false at its ends, where the
     // editor's own move goes on to the next one.
     bool extendByWord(bool forward);
@@ -45,6 +55,7 @@ private:
     InputEngine* engine_ = nullptr;
     std::function<void()> changed_;
     std::function<void()> cut_;
+    std::function<void(std::u16string_view)> unicodeTyping_;
     Editor* typingUndo_ = nullptr;
     // Where the last typed character left the document, while its word goes on.
     bool wordOpen_ = false;

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 
-#include "text/mltext.h"
+#include "app/documents/clipboard_text.h"
+#include "app/documents/x11_clipboard.h"
 #include "richtext/rtf.h"
+#include "text/mltext.h"
 
 namespace pexira::clipboard {
 namespace {
@@ -17,38 +19,66 @@ const QMimeData* data() {
     return board ? board->mimeData(QClipboard::Clipboard) : nullptr;
 }
 
-std::u16string windows1252(std::u16string_view text) {
-    std::u16string out;
-    out.reserve(text.size());
-    for (const char16_t c : text) {
-        if (c == u'\0') continue;
-        out += codeOfChar(c) >= 0 ? c : u'?';
-    }
-    return out;
+// The glyph code a character read from the clipboard stands for: its
+// Windows-1252 byte, or for U+0080-U+009F the byte of that value; -1 for none.
+int codeOfRead(char16_t c) { return c >= 0x80 && c <= 0x9F ? int(c) : codeOfChar(c); }
+
+void put(QMimeData* content) {
+    // Replacing the content drops every earlier format, rich text included.
+    QGuiApplication::clipboard()->setMimeData(content, QClipboard::Clipboard);
 }
 
 }  // namespace
 
 void putPlainText(std::u16string_view text) {
-    const std::u16string mapped = windows1252(text);
-    auto* content = new QMimeData;
-    content->setText(QString::fromUtf16(mapped.data(), qsizetype(mapped.size())));
-    // Replacing the content drops every earlier format, rich text included.
-    QGuiApplication::clipboard()->setMimeData(content, QClipboard::Clipboard);
+    std::u16string mapped;
+    mapped.reserve(text.size());
+    for (const char16_t c : text) {
+        if (c == u'\0') continue;
+        mapped += codeOfChar(c) >= 0 ? c : u'?';
+    }
+    x11clipboard::serveEightBitForms();
+    put(new ClipboardText(mapped));
+}
+
+void putEditorText(std::u16string_view text) { put(editorTextData(text)); }
+
+QMimeData* editorTextData(std::u16string_view text) {
+    std::u16string kept(text);
+    std::erase(kept, u'\0');
+    x11clipboard::serveEightBitForms();
+    return new ClipboardText(kept);
+}
+
+std::u16string text() {
+    const QMimeData* content = data();
+    if (!content || !content->hasText()) return {};
+    if (const std::optional<QByteArray> bytes = x11clipboard::textPlainOnly(*content)) {
+        return QString::fromLatin1(*bytes).toStdU16String();
+    }
+    return content->text().toStdU16String();
+}
+
+std::u16string eightBitOf(std::u16string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (const char16_t c : text) {
+        const int code = codeOfRead(c);
+        out += code >= 0 ? charOfCode(std::uint8_t(code)) : u'?';
+    }
+    return out;
 }
 
 std::u16string plainText() {
-    const QMimeData* content = data();
-    if (!content || !content->hasText()) return {};
-    return windows1252(content->text().toStdU16String());
+    std::u16string read = text();
+    std::erase(read, u'\0');
+    return eightBitOf(read);
 }
 
 std::u16string unicodeText() {
-    const QMimeData* content = data();
-    if (!content || !content->hasText()) return {};
-    std::u16string text = content->text().toStdU16String();
-    std::erase(text, u'\0');
-    return text;
+    std::u16string read = text();
+    std::erase(read, u'\0');
+    return read;
 }
 
 bool holdsMalayalam(std::u16string_view text) {
@@ -62,8 +92,9 @@ std::u16string windows1252Only(std::u16string_view text, std::size_t& dropped) {
     out.reserve(text.size());
     dropped = 0;
     for (const char16_t c : text) {
-        if (codeOfChar(c) >= 0) {
-            out += c;
+        const int code = codeOfRead(c);
+        if (code >= 0) {
+            out += charOfCode(std::uint8_t(code));
         } else {
             ++dropped;
         }

@@ -355,13 +355,13 @@ void DocumentCommands::redo() {
 
 void DocumentCommands::cut() {
     if (editor_.selectionLength() == 0) return;
-    clipboard::putPlainText(editor_.selectedText());
+    clipboard::putEditorText(editor_.selectedText());
     deleteSelection();
 }
 
 void DocumentCommands::copy() {
     if (editor_.selectionLength() == 0) return;
-    clipboard::putPlainText(editor_.selectedText());
+    clipboard::putEditorText(editor_.selectedText());
 }
 
 void DocumentCommands::paste() {

@@ -2,26 +2,12 @@
 
 #include <string>
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QMimeData>
-
 #include "app/documents/document_clipboard.h"
 #include "app/feature_host.h"
 #include "settings/settings_catalogue.h"
 #include "import/paste_from.h"
 
 namespace pexira {
-namespace {
-
-// The clipboard's Unicode text as it is; the members cut it at its first NUL.
-std::u16string clipboardUnicodeText() {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (!data || !data->hasText()) return {};
-    return data->text().toStdU16String();
-}
-
-}  // namespace
 
 void runPasteFrom(FeatureHost& host, const import::Member& member) {
     host.runLongCommand([&] {
@@ -29,7 +15,8 @@ void runPasteFrom(FeatureHost& host, const import::Member& member) {
         import::ClipboardContent content;
         content.eightBitText = clipboard::plainText();
         if (member.route == import::Route::RichText) content.richText = clipboard::richText();
-        if (member.route == import::Route::Unicode) content.unicodeText = clipboardUnicodeText();
+        // The Unicode text as it is: the members cut it at its first NUL.
+        if (member.route == import::Route::Unicode) content.unicodeText = clipboard::text();
         const CharFormat malayalam{read(host.settings(), keys::Font).toStdU16String(),
                                    readNumber(host.settings(), keys::FontSize)};
         // Escape stops only PML and Panchami; the others convert the whole text.

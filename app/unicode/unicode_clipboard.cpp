@@ -10,13 +10,11 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include "app/documents/document_clipboard.h"
+
 namespace pexira {
 
-std::u16string readClipboardUnicode() {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-    if (!data || !data->hasText()) return {};
-    return data->text().toStdU16String();
-}
+std::u16string readClipboardUnicode() { return clipboard::text(); }
 
 void writeClipboardUnicode(std::u16string_view text) {
     auto* data = new QMimeData;

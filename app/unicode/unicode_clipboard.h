@@ -10,7 +10,8 @@
 
 namespace pexira {
 
-// The clipboard's text, or an empty string when it holds none.
+// The clipboard's text as other programs offer it (clipboard::text), or an
+// empty string when it holds none.
 std::u16string readClipboardUnicode();
 
 // Makes `text` the clipboard's only content: every earlier format is gone.

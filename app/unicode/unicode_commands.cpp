@@ -1,11 +1,8 @@
 #include "app/unicode/unicode_commands.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-
 #include "app/dialogs.h"
+#include "app/documents/document_clipboard.h"
 #include "app/unicode/unicode_clipboard.h"
-#include "text/mltext.h"
 #include "unicode/ml_to_unicode.h"
 #include "unicode/unicode_page.h"
 #include "unicode/unicode_to_ml.h"
@@ -51,12 +48,8 @@ void pasteFromUnicode(Editor& editor, Progress& progress, const UnicodeCommandSe
 
 void pasteFromUtf8(Editor& editor, Progress& progress, const UnicodeCommandSettings& settings) {
     ProgressScope scope(progress, u"Please wait... Converting from Unicode.");
-    // The clipboard's 8-bit text: a character without a Windows-1252 byte reads as "?".
-    std::u16string eightBit = QGuiApplication::clipboard()->text().toStdU16String();
-    for (char16_t& c : eightBit) {
-        if (codeOfChar(c) < 0) c = u'?';
-    }
-    const std::u16string unicode = decodeUtf8Text(eightBit).value_or(std::u16string());
+    // The clipboard's 8-bit text, NULs kept: the decoding ends at the first one.
+    const std::u16string unicode = decodeUtf8Text(clipboard::eightBitOf(clipboard::text())).value_or(std::u16string());
     const UnicodeToMlResult result =
         convertUnicodeToMl(unicode, UnicodeToMlOptions{settings.malayalam, settings.english}, progress);
     UndoStep step(editor);

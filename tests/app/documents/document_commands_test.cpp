@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "app/dialogs.h"
+#include "app/documents/clipboard_text.h"
 #include "app/documents/document_clipboard.h"
 #include "qtdocument/qt_editor.h"
 #include "settings/memory_settings_store.h"
@@ -729,11 +730,15 @@ void putRichClipboard(const RichText& text, const QString& plain) {
 
 TEST_F(Documents, CopyAndCutPutTheCharactersAsPlainText) {
     type(u"a\u00AD\u0160\u00FE\u0081");
-    type(u"\u0D15", kEnglish);  // no Windows-1252 byte
+    type(u"\u0D15", kEnglish);  // Unicode in an English run: no Windows-1252 byte
     editor.setSelection(0, editor.length());
     commands->copy();
+    // The Unicode text carries every character; the 8-bit forms the bytes, "?" for the one without.
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    EXPECT_EQ(data->text(), QString::fromUtf16(u"a\u00AD\u0160\u00FE\u0081?"));
+    EXPECT_EQ(data->text(), QString::fromUtf16(u"a\u00AD\u0160\u00FE\u0081\u0D15"));
+    const auto* forms = qobject_cast<const ClipboardText*>(data);
+    ASSERT_NE(forms, nullptr);
+    EXPECT_EQ(forms->eightBit(), QByteArray("a\xAD\x8A\xFE\x81?"));
     EXPECT_FALSE(data->hasFormat("text/rtf"));
     EXPECT_FALSE(data->hasHtml());
 

@@ -85,7 +85,8 @@ private:
     void appendSingle(char16_t code, MlText& out) const;
     const std::vector<Rule>* rulesOf(char16_t code) const;
 
-    std::array<Cell, 256> cells_;
+    // The one-code rule of each code up to 0xFF: its grid cell's output.
+    std::array<MlText, 256> singles_;
     std::unordered_map<char16_t, MlText> high_;
     HighCodes highDefault_ = HighCodes::Keep;
     std::array<std::vector<Rule>, 256> rules_;

@@ -592,7 +592,7 @@ void tidyViramasInText(std::u16string& text) {
 }
 
 static_assert(std::all_of(std::begin(kViramaTidy), std::end(kViramaTidy),
-                          [](const FixUp& f) { return !f.find.empty() && f.find[0] < 256; }));
+                          [](const FixUp& f) { return f.find.size() >= 2 && f.find[0] == kViramaChar && f.find[1] < 256; }));
 
 const RichText& viramasTidied(const RichText& document, std::optional<RichText>& tidied) {
     if (!hasViramasToTidy(document)) return document;
@@ -602,18 +602,20 @@ const RichText& viramasTidied(const RichText& document, std::optional<RichText>&
 }
 
 bool hasViramasToTidy(const RichText& document) {
-    // One walk over the text for all the patterns, stopping at the characters
-    // they begin with.
-    static const std::bitset<256> firsts = [] {
-        std::bitset<256> set;
-        for (const FixUp& f : kViramaTidy) set.set(f.find[0]);
+    // One walk over the text for all the patterns (each begins with a
+    // virama), stopping where the first two characters of one stand.
+    static const std::bitset<256 * 256> firstTwo = [] {
+        std::bitset<256 * 256> set;
+        for (const FixUp& f : kViramaTidy) set.set(std::size_t(f.find[0]) * 256 + f.find[1]);
         return set;
     }();
     const std::u16string_view text = document.text();
     std::vector<RichText::Run> runs;
     std::size_t hint = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] >= 256 || !firsts[text[i]]) continue;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != kViramaChar || text[i + 1] >= 256 || !firstTwo[std::size_t(text[i]) * 256 + text[i + 1]]) {
+            continue;
+        }
         for (const FixUp& f : kViramaTidy) {
             if (!text.substr(i).starts_with(f.find)) continue;
             if (runs.empty()) runs = document.runs();

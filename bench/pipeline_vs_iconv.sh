@@ -91,7 +91,7 @@ for mb in sizes:
 formats = run([cli, "formats"]).decode().splitlines()
 directions = {line.split("\t")[0]: line.split("\t")[1] for line in formats}
 descriptions = {line.split("\t")[0]: line.split("\t")[2] for line in formats}
-copy_to = [n for n, d in descriptions.items() if "Copy to... entry" in d and n != "matweb-html"]
+copy_to = [n for n, d in descriptions.items() if "for the whole document (8-bit text)" in d]
 eight_bit = [n for n, d in descriptions.items() if d.startswith("Paste from") and "Unicode text as UTF-8" not in d]
 
 def encoder(name):

@@ -100,7 +100,7 @@ void Lookup::appendSingle(char16_t code, MlText& out) const {
     }
 }
 
-std::size_t Lookup::convertAt(CodesView codes, std::size_t pos, std::size_t window, MlText& out) const {
+std::size_t Lookup::convertWithRules(CodesView codes, std::size_t pos, std::size_t window, MlText& out) const {
     const char16_t code = codes[pos];
     const std::size_t available = std::min(window, codes.size() - pos);
     if (available > 1) {

@@ -65,7 +65,13 @@ std::string bytesOfText(std::u16string_view text, std::size_t* replaced) {
     out.resize(text.size());
     std::size_t misses = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const int code = codeOfChar(text[i]);
+        const char16_t c = text[i];
+        // Most characters are their own byte; the rest are looked up.
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            out[i] = char(std::uint8_t(c));
+            continue;
+        }
+        const int code = codeOfChar(c);
         if (code < 0) ++misses;
         out[i] = code < 0 ? '?' : char(std::uint8_t(code));
     }

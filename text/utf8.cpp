@@ -1,6 +1,7 @@
 #include "text/utf8.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -14,11 +15,24 @@ bool allAscii8(const char* p) {
     return (word & 0x8080808080808080ULL) == 0;
 }
 
+// At most as many UTF-16 units as the decoding writes: one for every byte
+// that is not a continuation byte, and a second for the lead byte of a
+// four-byte form. Malayalam text takes three bytes a character, so room for
+// a unit per byte would be three times what it needs.
+std::size_t mostUnits(std::string_view bytes) {
+    std::size_t units = 0;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        units += std::size_t((b & 0xC0) != 0x80) + std::size_t(b >= 0xF0 && b <= 0xF7);
+    }
+    return units;
+}
+
 }  // namespace
 
 std::optional<std::u16string> decodeUtf8(std::string_view bytes) {
-    // Never more UTF-16 units than bytes: written in place, then cut to size.
-    std::u16string out(bytes.size(), u'\0');
+    // Written in place, then cut to size.
+    std::u16string out(mostUnits(bytes), u'\0');
     char16_t* w = out.data();
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = p + bytes.size();
@@ -116,10 +130,14 @@ void appendUtf8(std::string& out, std::u16string_view text) {
         if (cp < 0x80 || inBlock < 128) {
             // One path for text that mixes the two, taken from a table.
             const Encoded& e = kCommonEncodings[cp < 0x80 ? cp : 128 + inBlock];
-            const std::uint32_t bytes = e.bytes;  // little-endian: the first byte first
-            w[0] = static_cast<unsigned char>(bytes);
-            w[1] = static_cast<unsigned char>(bytes >> 8);
-            w[2] = static_cast<unsigned char>(bytes >> 16);
+            const std::uint32_t bytes = e.bytes;  // the first byte in the lowest bits
+            if constexpr (std::endian::native == std::endian::little) {
+                std::memcpy(w, &bytes, sizeof bytes);  // one store; the room has a byte to spare
+            } else {
+                w[0] = static_cast<unsigned char>(bytes);
+                w[1] = static_cast<unsigned char>(bytes >> 8);
+                w[2] = static_cast<unsigned char>(bytes >> 16);
+            }
             w += e.size;
             continue;
         }

@@ -386,7 +386,9 @@ public:
     // pattern may start, and fixes the stretch around each once it has
     // ended. Patterns hold only stretch characters, so a stretch without
     // such a place is left as it is, and stretches need no tracking of
-    // their own.
+    // their own. Each character is looked at once, however long its
+    // stretch: a stretch that has not ended yet is searched for its end
+    // from where the last call stopped.
     void update() {
         const FixUpIndex& index = fixUpIndex();
         const char16_t* t = text_.data();
@@ -394,13 +396,19 @@ public:
         std::size_t i = std::max<std::size_t>(seen_, 1);
         for (; i < n; ++i) {
             if (!beginsPattern(index, t[i - 1], t[i]) || !mayStartPattern(index, t, i - 1, n)) continue;
-            std::size_t stretchEnd = i + 1;
+            std::size_t stretchEnd = std::max(i + 1, endSearched_);
             while (stretchEnd < n && isFixUpCharacter(t[stretchEnd])) ++stretchEnd;
-            if (stretchEnd == n) break;  // looked at again once more is written
+            if (stretchEnd == n) {
+                // Looked at again once more is written.
+                endSearched_ = n;
+                break;
+            }
             std::size_t stretchStart = i - 1;
             while (stretchStart > 0 && isFixUpCharacter(t[stretchStart - 1])) --stretchStart;
             // On after the stretch and the character that ends it.
             i = fix(stretchStart, stretchEnd, i - 1);
+            endSearched_ = 0;
+            tailStart_ = tailChecked_ = stretchStart;
             t = text_.data();
             n = text_.size();
         }
@@ -408,15 +416,28 @@ public:
     }
 
     // How much of the text no later fix can change: all of it before the
-    // stretch of the first place not looked at yet.
-    std::size_t stable() const {
-        std::size_t s = std::min(seen_, text_.size());
-        while (s > 0 && isFixUpCharacter(text_[s - 1])) --s;
-        return s;
+    // stretch of the first place not looked at yet. Only the characters
+    // written since the last call are looked at.
+    std::size_t stable() {
+        const std::size_t s = std::min(seen_, text_.size());
+        if (s < tailChecked_) tailStart_ = tailChecked_ = 0;
+        for (std::size_t k = s; k > tailChecked_; --k) {
+            if (!isFixUpCharacter(text_[k - 1])) {
+                tailStart_ = k;
+                break;
+            }
+        }
+        tailChecked_ = s;
+        return tailStart_;
     }
 
     // The first n characters (n <= stable()) have left the text.
-    void dropped(std::size_t n) { seen_ -= n; }
+    void dropped(std::size_t n) {
+        seen_ -= n;
+        tailStart_ -= n;
+        tailChecked_ -= n;
+        endSearched_ = endSearched_ > n ? endSearched_ - n : 0;
+    }
 
     // Fixes a stretch that ends the text.
     void finish() {
@@ -438,6 +459,13 @@ private:
 
     std::u16string& text_;
     std::size_t seen_ = 0;  // the pairs ending before this have been looked at
+    // [tailStart_, tailChecked_) are stretch characters, and the one before
+    // tailStart_ (if any) is not.
+    std::size_t tailStart_ = 0;
+    std::size_t tailChecked_ = 0;
+    // The place at seen_ starts a stretch that had not ended: the stretch
+    // characters after it run at least to here.
+    std::size_t endSearched_ = 0;
 };
 
 bool isQuoteOrNoBreakSpace(char16_t c) { return c == kQuoteFind || c == kNoBreakSpace; }

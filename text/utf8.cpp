@@ -20,9 +20,25 @@ bool allAscii8(const char* p) {
 // four-byte form. Malayalam text takes three bytes a character, so room for
 // a unit per byte would be three times what it needs.
 std::size_t mostUnits(std::string_view bytes) {
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
     std::size_t units = 0;
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
+    std::size_t i = 0;
+    // Eight bytes at a time, bit 7 of each byte telling: bit k of a byte
+    // moved up to bit 7 by a shift of 7 - k.
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        const std::uint64_t b7 = word & kHigh;
+        const std::uint64_t b6 = (word << 1) & kHigh;
+        const std::uint64_t b5 = (word << 2) & kHigh;
+        const std::uint64_t b4 = (word << 3) & kHigh;
+        const std::uint64_t b3 = (word << 4) & kHigh;
+        const std::uint64_t continuation = b7 & ~b6;          // 10xxxxxx
+        const std::uint64_t fourByteLead = b7 & b6 & b5 & b4 & ~b3;  // 11110xxx
+        units += 8 - std::size_t(std::popcount(continuation)) + std::size_t(std::popcount(fourByteLead));
+    }
+    for (; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
         units += std::size_t((b & 0xC0) != 0x80) + std::size_t(b >= 0xF0 && b <= 0xF7);
     }
     return units;

@@ -286,13 +286,13 @@ bool isFixUpCharacter(char16_t c) { return (c & 0xFF80) == 0x0D00 || (c | 1) == 
 // and the pairs of code points the patterns begin with (both in that block).
 struct FixUpIndex {
     std::array<std::vector<std::uint8_t>, 128> byFirst;
-    std::bitset<128 * 128> firstTwo;
+    std::array<std::uint8_t, 128 * 128> firstTwo{};  // bytes: looked up for every pair written
 
     FixUpIndex() {
         for (std::size_t k = 0; k < std::size(kFixUps); ++k) {
             const std::u16string_view find = kFixUps[k].find;
             byFirst[find[0] - 0x0D00].push_back(std::uint8_t(k));
-            firstTwo.set(std::size_t(find[0] - 0x0D00) * 128 + std::size_t(find[1] - 0x0D00));
+            firstTwo[std::size_t(find[0] - 0x0D00) * 128 + std::size_t(find[1] - 0x0D00)] = 1;
         }
     }
 };
@@ -314,7 +314,7 @@ bool beginsPattern(const FixUpIndex& index, char16_t first, char16_t second) {
     // One test for both being in the block, and the look-up done anyway:
     // text mixing Malayalam with other characters then takes no branch.
     const bool inBlock = (a | b) < 128;
-    return inBlock & index.firstTwo[(a & 127) * 128 + (b & 127)];
+    return inBlock & (index.firstTwo[(a & 127) * 128 + (b & 127)] != 0);
 }
 
 // Whether a pattern starts at t[k], as far as t[0, n) shows: one that runs
@@ -477,22 +477,28 @@ bool isQuoteOrNoBreakSpace(char16_t c) { return c == kQuoteFind || c == kNoBreak
 // neither make nor remove these characters, so the flags still line up.
 // Returns how many flags it used.
 std::size_t applyAsciiFixUps(std::u16string& text, const std::vector<bool>* fromMalayalam) {
-    // Everything before the first of these characters stays where it is.
-    const std::size_t first =
-        std::size_t(std::find_if(text.begin(), text.end(), isQuoteOrNoBreakSpace) - text.begin());
+    // Only the double quotes and no-break spaces are looked at; the text
+    // between them moves only once a no-break space has been removed.
+    char16_t* const t = text.data();
+    const std::size_t n = text.size();
     std::size_t k = 0;
-    std::size_t w = first;
-    for (std::size_t r = first; r < text.size(); ++r) {
-        char16_t c = text[r];
-        if (isQuoteOrNoBreakSpace(c)) {
-            const bool malayalam = !fromMalayalam || (k < fromMalayalam->size() && (*fromMalayalam)[k]);
-            ++k;
-            if (malayalam) {
-                if (c == kNoBreakSpace) continue;
-                c = kQuoteReplace;
-            }
+    std::size_t w = 0;
+    std::size_t r = 0;
+    while (r < n) {
+        std::size_t next = r;
+        while (next < n && !isQuoteOrNoBreakSpace(t[next])) ++next;
+        if (w != r) std::memmove(t + w, t + r, (next - r) * sizeof(char16_t));
+        w += next - r;
+        if (next == n) break;
+        char16_t c = t[next];
+        r = next + 1;
+        const bool malayalam = !fromMalayalam || (k < fromMalayalam->size() && (*fromMalayalam)[k]);
+        ++k;
+        if (malayalam) {
+            if (c == kNoBreakSpace) continue;
+            c = kQuoteReplace;
         }
-        text[w++] = c;
+        t[w++] = c;
     }
     text.resize(w);
     return k;
@@ -725,11 +731,11 @@ bool convertInPieces(std::u16string_view text, TextRange range, Runs& runs, cons
     std::size_t p = range.start;
     while (p < end) {
         // The fixer catches up with everything written since its last look
-        // whenever it is asked, so it is asked only once a piece may be due.
-        if (window > 0 && out.size() >= window) {
-            fixer.update();
-            if (fixer.stable() >= window) handOn();
-        }
+        // whenever it is asked. Asked at every step, it fixes a stretch soon
+        // after it ends, and the fix moves only the few characters written
+        // after it.
+        fixer.update();
+        if (window > 0 && out.size() >= window && fixer.stable() >= window) handOn();
         progress.setPosition(p - range.start, range.length);
         if (progress.cancelled()) return false;
         const bool malayalam = runs.malayalamAt(p);

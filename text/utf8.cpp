@@ -19,6 +19,11 @@ bool allAscii8(const char* p) {
 // that is not a continuation byte, and a second for the lead byte of a
 // four-byte form. Malayalam text takes three bytes a character, so room for
 // a unit per byte would be three times what it needs.
+// How many bytes of a word have bit 7 set, for a word with no other bits
+// set: the bytes' 0s and 1s added up in the top byte by one multiplication
+// (x86-64 has no population count instruction in its base set).
+std::size_t bytesMarked(std::uint64_t bit7s) { return std::size_t(((bit7s >> 7) * 0x0101010101010101ULL) >> 56); }
+
 std::size_t mostUnits(std::string_view bytes) {
     constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
     std::size_t units = 0;
@@ -35,7 +40,7 @@ std::size_t mostUnits(std::string_view bytes) {
         const std::uint64_t b3 = (word << 4) & kHigh;
         const std::uint64_t continuation = b7 & ~b6;          // 10xxxxxx
         const std::uint64_t fourByteLead = b7 & b6 & b5 & b4 & ~b3;  // 11110xxx
-        units += 8 - std::size_t(std::popcount(continuation)) + std::size_t(std::popcount(fourByteLead));
+        units += 8 - bytesMarked(continuation) + bytesMarked(fourByteLead);
     }
     for (; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);

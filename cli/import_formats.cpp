@@ -8,6 +8,7 @@
 #include "import/paste_from.h"
 #include "richtext/memory_editor.h"
 #include "richtext/rtf.h"
+#include "text/mltext.h"
 #include "text/utf8.h"
 
 namespace pexira::cli {
@@ -39,9 +40,9 @@ RichText readPasted(const import::Member& member, std::string_view bytes, const 
     } else if (member.route == import::Route::Unicode) {
         content.unicodeText = unicodeInput(bytes);
     } else {
-        const import::Codes codes = import::codesOfBytes(bytes);
-        content.eightBitText.reserve(codes.size());
-        for (char16_t code : codes) content.eightBitText += charOfCode(std::uint8_t(code));
+        // The clipboard's 8-bit text holds no NULs.
+        content.eightBitText = textOfBytes(bytes);
+        if (bytes.find('\0') != std::string_view::npos) std::erase(content.eightBitText, u'\0');
     }
     const CharFormat& ml = options.malayalam;
     MemoryEditor editor(BaseFont{ml.fontName, ml.pointSize, ml.bold, ml.italic});

@@ -41,7 +41,12 @@ const LookupSpec& highCodesOwner(const LookupSpec& spec) {
 
 }  // namespace
 
-Lookup::Lookup(const LookupSpec& spec) : cells_(cellsOf(spec)), highDefault_(highCodesOwner(spec).highDefault) {
+Lookup::Lookup(const LookupSpec& spec) : highDefault_(highCodesOwner(spec).highDefault) {
+    const std::array<Cell, 256> cells = cellsOf(spec);
+    for (std::size_t code = 0; code < 256; ++code) {
+        const Cell& cell = cells[code];
+        singles_[code] = cell.self ? MlText(1, charOfCode(std::uint8_t(code))) : cell.output;
+    }
     for (std::string_view row : highCodesOwner(spec).highCodes) {
         const std::size_t bar = row.find('|');
         if (bar == std::string_view::npos) throw NotationError("a listed code is code | output: " + std::string(row));
@@ -79,11 +84,11 @@ const std::vector<Lookup::Rule>* Lookup::rulesOf(char16_t code) const {
 
 void Lookup::appendSingle(char16_t code, MlText& out) const {
     if (code <= 0xFF) {
-        const Cell& cell = cells_[code];
-        if (cell.self) {
-            out += charOfCode(std::uint8_t(code));
+        const MlText& single = singles_[code];
+        if (single.size() == 1) {
+            out += single[0];
         } else {
-            out += cell.output;
+            out += single;
         }
         return;
     }
@@ -95,7 +100,7 @@ void Lookup::appendSingle(char16_t code, MlText& out) const {
     }
 }
 
-std::size_t Lookup::convertAt(CodesView codes, std::size_t pos, std::size_t window, MlText& out) const {
+std::size_t Lookup::convertWithRules(CodesView codes, std::size_t pos, std::size_t window, MlText& out) const {
     const char16_t code = codes[pos];
     const std::size_t available = std::min(window, codes.size() - pos);
     if (available > 1) {

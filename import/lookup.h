@@ -66,7 +66,21 @@ public:
     // Converts the code at `pos` (< codes.size()), reading at most `window`
     // codes from there (the member's look-ahead), and appends the output.
     // Returns how many codes it consumed (1 to 3).
-    std::size_t convertAt(CodesView codes, std::size_t pos, std::size_t window, MlText& out) const;
+    std::size_t convertAt(CodesView codes, std::size_t pos, std::size_t window, MlText& out) const {
+        // Most codes are up to 0xFF and start no pair or triple rule: their
+        // output is taken here, where the scan's loop sees it.
+        const char16_t code = codes[pos];
+        if (code <= 0xFF && rules_[code].empty()) {
+            const MlText& single = singles_[code];
+            if (single.size() == 1) {
+                out += single[0];
+            } else {
+                out += single;
+            }
+            return 1;
+        }
+        return convertWithRules(codes, pos, window, out);
+    }
 
     // The one-code rule of a code (as if it were the last of the text).
     MlText single(char16_t code) const;
@@ -82,10 +96,12 @@ private:
         MlText output;
     };
 
+    std::size_t convertWithRules(CodesView codes, std::size_t pos, std::size_t window, MlText& out) const;
     void appendSingle(char16_t code, MlText& out) const;
     const std::vector<Rule>* rulesOf(char16_t code) const;
 
-    std::array<Cell, 256> cells_;
+    // The one-code rule of each code up to 0xFF: its grid cell's output.
+    std::array<MlText, 256> singles_;
     std::unordered_map<char16_t, MlText> high_;
     HighCodes highDefault_ = HighCodes::Keep;
     std::array<std::vector<Rule>, 256> rules_;

@@ -9,13 +9,20 @@
 namespace pexira::import {
 
 Codes codesOfEightBitText(std::u16string_view text) {
-    Codes codes;
-    codes.reserve(text.size());
+    Codes codes(text.size(), u'\0');
+    char16_t* w = codes.data();
     for (char16_t c : text) {
-        if (c == u'\0') continue;
+        // Most characters are their own byte; only U+0080-U+009F and the
+        // characters above U+00FF are looked up.
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            *w = c;
+            w += c != u'\0';
+            continue;
+        }
         const int code = codeOfChar(c);
-        codes += char16_t(code >= 0 ? code : '?');
+        *w++ = char16_t(code >= 0 ? code : '?');
     }
+    codes.resize(std::size_t(w - codes.data()));
     return codes;
 }
 

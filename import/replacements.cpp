@@ -1,6 +1,7 @@
 #include "import/replacements.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "text/mltext.h"
@@ -68,29 +69,31 @@ std::optional<TextRange> replaceInDocument(RichText& document, std::span<const R
                                            TextRange& inserted) {
     std::optional<TextRange> changed;
     std::vector<Occurrence> occurrences;
-    // Where any step's first code stands: each step walks these instead of
-    // the whole text, until a step changes the text.
-    std::u16string firsts;
+    // Where each step's first code stands, by that code: each step walks the
+    // positions of its own first code instead of the whole text, until a step
+    // changes the text.
+    std::vector<std::uint16_t> groupOf(0x10000, 0);  // 0: no step starts with the code
+    std::size_t groups = 0;
     for (const ReplacementRow& step : steps) {
-        if (!step.find.empty() && firsts.find(step.find[0]) == std::u16string::npos) firsts += step.find[0];
+        if (!step.find.empty() && groupOf[step.find[0]] == 0) groupOf[step.find[0]] = std::uint16_t(++groups);
     }
-    std::vector<std::size_t> candidates;
+    std::vector<std::vector<std::size_t>> candidates(groups);
     bool stale = true;
     for (const ReplacementRow& step : steps) {
         if (step.find.empty()) continue;
         const std::u16string& text = document.text();
         if (stale) {
-            candidates.clear();
+            for (std::vector<std::size_t>& positions : candidates) positions.clear();
             for (std::size_t i = 0; i < text.size(); ++i) {
-                if (firsts.find(text[i]) != std::u16string::npos) candidates.push_back(i);
+                if (const std::uint16_t g = groupOf[text[i]]) candidates[g - 1].push_back(i);
             }
             stale = false;
         }
         occurrences.clear();
         const std::u16string_view find = step.find;
         std::size_t free = 0;  // occurrences do not overlap
-        for (std::size_t at : candidates) {
-            if (at < free || text[at] != find[0]) continue;
+        for (std::size_t at : candidates[groupOf[find[0]] - 1]) {
+            if (at < free) continue;
             if (std::u16string_view(text).substr(at, find.size()) != find) continue;
             if (!replaceable(document, at, find.size(), inserted)) continue;
             occurrences.push_back({at, find.size(), step.with.size()});

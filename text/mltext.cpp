@@ -1,6 +1,7 @@
 #include "text/mltext.h"
 
 #include <array>
+#include <cstring>
 
 namespace pexira {
 namespace {
@@ -53,10 +54,25 @@ int codeOfChar(char16_t c) {
 MlText textOfBytes(std::string_view bytes) {
     MlText out(bytes.size(), u'\0');
     char16_t* w = out.data();
-    for (const char b : bytes) {
-        const auto code = std::uint8_t(b);
-        *w++ = code >= 0x80 && code <= 0x9F ? kHighControls[code - 0x80] : char16_t(code);
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    const auto characterOf = [](std::uint8_t code) {
+        return code >= 0x80 && code <= 0x9F ? kHighControls[code - 0x80] : char16_t(code);
+    };
+    // Eight bytes at a time: widened as they are unless one of them is one
+    // of 0x80-0x9F (bit 7 set, bits 6 and 5 clear), whose characters are
+    // looked up.
+    for (; end - p >= 8; p += 8, w += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        if ((word & kHigh & ~(word << 1) & ~(word << 2)) == 0) {
+            for (int k = 0; k < 8; ++k) w[k] = char16_t(p[k]);
+        } else {
+            for (int k = 0; k < 8; ++k) w[k] = characterOf(p[k]);
+        }
     }
+    for (; p < end; ++p) *w++ = characterOf(*p);
     return out;
 }
 
@@ -65,7 +81,13 @@ std::string bytesOfText(std::u16string_view text, std::size_t* replaced) {
     out.resize(text.size());
     std::size_t misses = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const int code = codeOfChar(text[i]);
+        const char16_t c = text[i];
+        // Most characters are their own byte; the rest are looked up.
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            out[i] = char(std::uint8_t(c));
+            continue;
+        }
+        const int code = codeOfChar(c);
         if (code < 0) ++misses;
         out[i] = code < 0 ? '?' : char(std::uint8_t(code));
     }

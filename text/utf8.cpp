@@ -1,6 +1,7 @@
 #include "text/utf8.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -14,11 +15,45 @@ bool allAscii8(const char* p) {
     return (word & 0x8080808080808080ULL) == 0;
 }
 
+// At most as many UTF-16 units as the decoding writes: one for every byte
+// that is not a continuation byte, and a second for the lead byte of a
+// four-byte form. Malayalam text takes three bytes a character, so room for
+// a unit per byte would be three times what it needs.
+// How many bytes of a word have bit 7 set, for a word with no other bits
+// set: the bytes' 0s and 1s added up in the top byte by one multiplication
+// (x86-64 has no population count instruction in its base set).
+std::size_t bytesMarked(std::uint64_t bit7s) { return std::size_t(((bit7s >> 7) * 0x0101010101010101ULL) >> 56); }
+
+std::size_t mostUnits(std::string_view bytes) {
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    std::size_t units = 0;
+    std::size_t i = 0;
+    // Eight bytes at a time, bit 7 of each byte telling: bit k of a byte
+    // moved up to bit 7 by a shift of 7 - k.
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        const std::uint64_t b7 = word & kHigh;
+        const std::uint64_t b6 = (word << 1) & kHigh;
+        const std::uint64_t b5 = (word << 2) & kHigh;
+        const std::uint64_t b4 = (word << 3) & kHigh;
+        const std::uint64_t b3 = (word << 4) & kHigh;
+        const std::uint64_t continuation = b7 & ~b6;          // 10xxxxxx
+        const std::uint64_t fourByteLead = b7 & b6 & b5 & b4 & ~b3;  // 11110xxx
+        units += 8 - bytesMarked(continuation) + bytesMarked(fourByteLead);
+    }
+    for (; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        units += std::size_t((b & 0xC0) != 0x80) + std::size_t(b >= 0xF0 && b <= 0xF7);
+    }
+    return units;
+}
+
 }  // namespace
 
 std::optional<std::u16string> decodeUtf8(std::string_view bytes) {
-    // Never more UTF-16 units than bytes: written in place, then cut to size.
-    std::u16string out(bytes.size(), u'\0');
+    // Written in place, then cut to size.
+    std::u16string out(mostUnits(bytes), u'\0');
     char16_t* w = out.data();
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = p + bytes.size();
@@ -116,10 +151,14 @@ void appendUtf8(std::string& out, std::u16string_view text) {
         if (cp < 0x80 || inBlock < 128) {
             // One path for text that mixes the two, taken from a table.
             const Encoded& e = kCommonEncodings[cp < 0x80 ? cp : 128 + inBlock];
-            const std::uint32_t bytes = e.bytes;  // little-endian: the first byte first
-            w[0] = static_cast<unsigned char>(bytes);
-            w[1] = static_cast<unsigned char>(bytes >> 8);
-            w[2] = static_cast<unsigned char>(bytes >> 16);
+            const std::uint32_t bytes = e.bytes;  // the first byte in the lowest bits
+            if constexpr (std::endian::native == std::endian::little) {
+                std::memcpy(w, &bytes, sizeof bytes);  // one store; the room has a byte to spare
+            } else {
+                w[0] = static_cast<unsigned char>(bytes);
+                w[1] = static_cast<unsigned char>(bytes >> 8);
+                w[2] = static_cast<unsigned char>(bytes >> 16);
+            }
             w += e.size;
             continue;
         }

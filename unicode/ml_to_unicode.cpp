@@ -286,13 +286,13 @@ bool isFixUpCharacter(char16_t c) { return (c & 0xFF80) == 0x0D00 || (c | 1) == 
 // and the pairs of code points the patterns begin with (both in that block).
 struct FixUpIndex {
     std::array<std::vector<std::uint8_t>, 128> byFirst;
-    std::bitset<128 * 128> firstTwo;
+    std::array<std::uint8_t, 128 * 128> firstTwo{};  // bytes: looked up for every pair written
 
     FixUpIndex() {
         for (std::size_t k = 0; k < std::size(kFixUps); ++k) {
             const std::u16string_view find = kFixUps[k].find;
             byFirst[find[0] - 0x0D00].push_back(std::uint8_t(k));
-            firstTwo.set(std::size_t(find[0] - 0x0D00) * 128 + std::size_t(find[1] - 0x0D00));
+            firstTwo[std::size_t(find[0] - 0x0D00) * 128 + std::size_t(find[1] - 0x0D00)] = 1;
         }
     }
 };
@@ -314,7 +314,7 @@ bool beginsPattern(const FixUpIndex& index, char16_t first, char16_t second) {
     // One test for both being in the block, and the look-up done anyway:
     // text mixing Malayalam with other characters then takes no branch.
     const bool inBlock = (a | b) < 128;
-    return inBlock & index.firstTwo[(a & 127) * 128 + (b & 127)];
+    return inBlock & (index.firstTwo[(a & 127) * 128 + (b & 127)] != 0);
 }
 
 // Whether a pattern starts at t[k], as far as t[0, n) shows: one that runs
@@ -386,7 +386,9 @@ public:
     // pattern may start, and fixes the stretch around each once it has
     // ended. Patterns hold only stretch characters, so a stretch without
     // such a place is left as it is, and stretches need no tracking of
-    // their own.
+    // their own. Each character is looked at once, however long its
+    // stretch: a stretch that has not ended yet is searched for its end
+    // from where the last call stopped.
     void update() {
         const FixUpIndex& index = fixUpIndex();
         const char16_t* t = text_.data();
@@ -394,13 +396,19 @@ public:
         std::size_t i = std::max<std::size_t>(seen_, 1);
         for (; i < n; ++i) {
             if (!beginsPattern(index, t[i - 1], t[i]) || !mayStartPattern(index, t, i - 1, n)) continue;
-            std::size_t stretchEnd = i + 1;
+            std::size_t stretchEnd = std::max(i + 1, endSearched_);
             while (stretchEnd < n && isFixUpCharacter(t[stretchEnd])) ++stretchEnd;
-            if (stretchEnd == n) break;  // looked at again once more is written
+            if (stretchEnd == n) {
+                // Looked at again once more is written.
+                endSearched_ = n;
+                break;
+            }
             std::size_t stretchStart = i - 1;
             while (stretchStart > 0 && isFixUpCharacter(t[stretchStart - 1])) --stretchStart;
             // On after the stretch and the character that ends it.
             i = fix(stretchStart, stretchEnd, i - 1);
+            endSearched_ = 0;
+            tailStart_ = tailChecked_ = stretchStart;
             t = text_.data();
             n = text_.size();
         }
@@ -408,15 +416,28 @@ public:
     }
 
     // How much of the text no later fix can change: all of it before the
-    // stretch of the first place not looked at yet.
-    std::size_t stable() const {
-        std::size_t s = std::min(seen_, text_.size());
-        while (s > 0 && isFixUpCharacter(text_[s - 1])) --s;
-        return s;
+    // stretch of the first place not looked at yet. Only the characters
+    // written since the last call are looked at.
+    std::size_t stable() {
+        const std::size_t s = std::min(seen_, text_.size());
+        if (s < tailChecked_) tailStart_ = tailChecked_ = 0;
+        for (std::size_t k = s; k > tailChecked_; --k) {
+            if (!isFixUpCharacter(text_[k - 1])) {
+                tailStart_ = k;
+                break;
+            }
+        }
+        tailChecked_ = s;
+        return tailStart_;
     }
 
     // The first n characters (n <= stable()) have left the text.
-    void dropped(std::size_t n) { seen_ -= n; }
+    void dropped(std::size_t n) {
+        seen_ -= n;
+        tailStart_ -= n;
+        tailChecked_ -= n;
+        endSearched_ = endSearched_ > n ? endSearched_ - n : 0;
+    }
 
     // Fixes a stretch that ends the text.
     void finish() {
@@ -438,6 +459,13 @@ private:
 
     std::u16string& text_;
     std::size_t seen_ = 0;  // the pairs ending before this have been looked at
+    // [tailStart_, tailChecked_) are stretch characters, and the one before
+    // tailStart_ (if any) is not.
+    std::size_t tailStart_ = 0;
+    std::size_t tailChecked_ = 0;
+    // The place at seen_ starts a stretch that had not ended: the stretch
+    // characters after it run at least to here.
+    std::size_t endSearched_ = 0;
 };
 
 bool isQuoteOrNoBreakSpace(char16_t c) { return c == kQuoteFind || c == kNoBreakSpace; }
@@ -449,22 +477,28 @@ bool isQuoteOrNoBreakSpace(char16_t c) { return c == kQuoteFind || c == kNoBreak
 // neither make nor remove these characters, so the flags still line up.
 // Returns how many flags it used.
 std::size_t applyAsciiFixUps(std::u16string& text, const std::vector<bool>* fromMalayalam) {
-    // Everything before the first of these characters stays where it is.
-    const std::size_t first =
-        std::size_t(std::find_if(text.begin(), text.end(), isQuoteOrNoBreakSpace) - text.begin());
+    // Only the double quotes and no-break spaces are looked at; the text
+    // between them moves only once a no-break space has been removed.
+    char16_t* const t = text.data();
+    const std::size_t n = text.size();
     std::size_t k = 0;
-    std::size_t w = first;
-    for (std::size_t r = first; r < text.size(); ++r) {
-        char16_t c = text[r];
-        if (isQuoteOrNoBreakSpace(c)) {
-            const bool malayalam = !fromMalayalam || (k < fromMalayalam->size() && (*fromMalayalam)[k]);
-            ++k;
-            if (malayalam) {
-                if (c == kNoBreakSpace) continue;
-                c = kQuoteReplace;
-            }
+    std::size_t w = 0;
+    std::size_t r = 0;
+    while (r < n) {
+        std::size_t next = r;
+        while (next < n && !isQuoteOrNoBreakSpace(t[next])) ++next;
+        if (w != r) std::memmove(t + w, t + r, (next - r) * sizeof(char16_t));
+        w += next - r;
+        if (next == n) break;
+        char16_t c = t[next];
+        r = next + 1;
+        const bool malayalam = !fromMalayalam || (k < fromMalayalam->size() && (*fromMalayalam)[k]);
+        ++k;
+        if (malayalam) {
+            if (c == kNoBreakSpace) continue;
+            c = kQuoteReplace;
         }
-        text[w++] = c;
+        t[w++] = c;
     }
     text.resize(w);
     return k;
@@ -592,7 +626,7 @@ void tidyViramasInText(std::u16string& text) {
 }
 
 static_assert(std::all_of(std::begin(kViramaTidy), std::end(kViramaTidy),
-                          [](const FixUp& f) { return !f.find.empty() && f.find[0] < 256; }));
+                          [](const FixUp& f) { return f.find.size() >= 2 && f.find[0] == kViramaChar && f.find[1] < 256; }));
 
 const RichText& viramasTidied(const RichText& document, std::optional<RichText>& tidied) {
     if (!hasViramasToTidy(document)) return document;
@@ -602,18 +636,20 @@ const RichText& viramasTidied(const RichText& document, std::optional<RichText>&
 }
 
 bool hasViramasToTidy(const RichText& document) {
-    // One walk over the text for all the patterns, stopping at the characters
-    // they begin with.
-    static const std::bitset<256> firsts = [] {
-        std::bitset<256> set;
-        for (const FixUp& f : kViramaTidy) set.set(f.find[0]);
+    // One walk over the text for all the patterns (each begins with a
+    // virama), stopping where the first two characters of one stand.
+    static const std::bitset<256 * 256> firstTwo = [] {
+        std::bitset<256 * 256> set;
+        for (const FixUp& f : kViramaTidy) set.set(std::size_t(f.find[0]) * 256 + f.find[1]);
         return set;
     }();
     const std::u16string_view text = document.text();
     std::vector<RichText::Run> runs;
     std::size_t hint = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] >= 256 || !firsts[text[i]]) continue;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != kViramaChar || text[i + 1] >= 256 || !firstTwo[std::size_t(text[i]) * 256 + text[i + 1]]) {
+            continue;
+        }
         for (const FixUp& f : kViramaTidy) {
             if (!text.substr(i).starts_with(f.find)) continue;
             if (runs.empty()) runs = document.runs();
@@ -695,11 +731,11 @@ bool convertInPieces(std::u16string_view text, TextRange range, Runs& runs, cons
     std::size_t p = range.start;
     while (p < end) {
         // The fixer catches up with everything written since its last look
-        // whenever it is asked, so it is asked only once a piece may be due.
-        if (window > 0 && out.size() >= window) {
-            fixer.update();
-            if (fixer.stable() >= window) handOn();
-        }
+        // whenever it is asked. Asked at every step, it fixes a stretch soon
+        // after it ends, and the fix moves only the few characters written
+        // after it.
+        fixer.update();
+        if (window > 0 && out.size() >= window && fixer.stable() >= window) handOn();
         progress.setPosition(p - range.start, range.length);
         if (progress.cancelled()) return false;
         const bool malayalam = runs.malayalamAt(p);

@@ -9,7 +9,6 @@
 #include <emmintrin.h>
 #endif
 
-#include "richtext/breaks.h"
 #include "text/utf8.h"
 #include "unicode/unicode_to_ml_tables.h"
 
@@ -544,9 +543,33 @@ std::optional<MlText> convertUnicodeToMlText(std::u16string_view unicode, Progre
     bool cancelled = false;
     const std::vector<Glyph> glyphs = convertToGlyphs(unicode, progress, cancelled);
     if (cancelled) return std::nullopt;
-    MlText text(glyphs.size(), u'\0');
-    for (std::size_t i = 0; i < glyphs.size(); ++i) text[i] = charOf(glyphs[i].unit);
-    return withNormalBreaks(std::move(text));
+    // withNormalBreaks() of the glyphs' characters, written in one pass: a
+    // break other than CR LF (lone CR, lone LF, U+2028, U+2029) becomes CR LF.
+    const auto isBreak = [](char16_t c) { return c == u'\r' || c == u'\n' || c == u'\u2028' || c == u'\u2029'; };
+    const std::size_t n = glyphs.size();
+    std::size_t longer = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t c = charOf(glyphs[i].unit);
+        if (c > u'\r' && c < u'\u2028') continue;
+        if (c == u'\r' && i + 1 < n && charOf(glyphs[i + 1].unit) == u'\n') {
+            ++i;
+            continue;
+        }
+        longer += isBreak(c);
+    }
+    MlText text(n + longer, u'\0');
+    char16_t* w = text.data();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t c = charOf(glyphs[i].unit);
+        if ((c > u'\r' && c < u'\u2028') || !isBreak(c)) {
+            *w++ = c;
+            continue;
+        }
+        *w++ = u'\r';
+        *w++ = u'\n';
+        if (c == u'\r' && i + 1 < n && charOf(glyphs[i + 1].unit) == u'\n') ++i;
+    }
+    return text;
 }
 
 MlText unicodeToMlGlyph(char16_t codePoint) {

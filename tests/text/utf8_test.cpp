@@ -53,6 +53,24 @@ TEST(Utf8, ReadsAndRejectsAtEveryPositionOfAnAsciiRun) {
     }
 }
 
+// The decoder sizes its output by counting the bytes eight at a time: a
+// four-byte form gives two units, in a block or in the bytes after the last.
+TEST(Utf8, DecodesRunsOfFourByteFormsOfAnyLength) {
+    for (std::size_t n = 0; n <= 20; ++n) {
+        std::string input;
+        std::u16string text;
+        for (std::size_t k = 0; k < n; ++k) {
+            input += "\xF0\x9F\x98\x80";
+            text += u"\U0001F600";
+        }
+        input += "a";
+        text += u"a";
+        const std::optional<std::u16string> decoded = decodeUtf8(input);
+        ASSERT_TRUE(decoded) << n;
+        EXPECT_EQ(*decoded, text) << n;
+    }
+}
+
 TEST(Utf8, EncodesALoneSurrogateAsReplacementCharacter) {
     EXPECT_EQ(encodeUtf8(std::u16string(1, char16_t(0xD800)) + u"x"), "\xEF\xBF\xBDx");
 }

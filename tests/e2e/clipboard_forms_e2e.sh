@@ -106,7 +106,9 @@ xdotool windowfocus "$window" 2>/dev/null
 # Ctrl+C of Unicode in an English run (layout 7, Shift+F6).
 clear_document
 keys shift+F6
-xdotool type --window "$window" --delay 30 'കേരളം é'
+# xdotool lends a spare key to each character in turn: slowly enough that the
+# program reads each key before it is lent again.
+xdotool type --window "$window" --delay 120 'കേരളം é'
 sleep 0.4
 keys ctrl+a
 keys ctrl+c

@@ -20,6 +20,16 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAILED: $*"; [ -f "$work/app.log" ] && cat "$work/app.log"; exit 1; }
+# The first window whose name matches $1, waiting up to 20 s. xdotool gives up
+# when a window goes while it looks (the splash closing), so it is asked again.
+find_window() {
+  local w
+  for _ in $(seq 100); do
+    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$w" ] && { echo "$w"; return; }
+    sleep 0.2
+  done
+}
 
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
@@ -37,7 +47,7 @@ backups="$work/tmp/backup"
 
 "$program" >"$work/app.log" 2>&1 &
 app_pid=$!
-window=$(timeout 20 xdotool search --sync --name '^Pexira! - File not saved\.$' | head -n 1)
+window=$(find_window '^Pexira! - File not saved\.$')
 [ -n "$window" ] || fail "no main window"
 sleep 2  # the splash closes after 1.5 s
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
@@ -59,13 +69,13 @@ app_pid=""
 
 "$program" >"$work/app2.log" 2>&1 &
 app_pid=$!
-question=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pexira!$' | head -n 1)
+question=$(find_window '^Pexira!$')
 [ -n "$question" ] || fail "no recovery question at the next start"
 xdotool windowfocus --sync "$question" 2>/dev/null || xdotool windowfocus "$question"
 sleep 0.3
 xdotool key --window "$question" alt+y
 sleep 1
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Pexira! - File not saved\.$' | head -n 1)
+window=$(find_window '^Pexira! - File not saved\.$')
 [ -n "$window" ] || fail "the recovered document is not a new document"
 [ -f "$backup" ] || fail "the backup left its folder"
 ! compgen -G "$backups/~session-*.json" >/dev/null || fail "the killed program's record is still there"
@@ -73,7 +83,7 @@ window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Pexira! - File 
 # Save As writes it where the user says.
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 xdotool key --window "$window" F12
-dialog=$(timeout 10 xdotool search --sync --name '^Save File$' | head -n 1)
+dialog=$(find_window '^Save File$')
 [ -n "$dialog" ] || fail "no Save As dialog"
 sleep 0.5
 xdotool windowfocus "$dialog" 2>/dev/null

@@ -38,7 +38,13 @@ unset QT_QPA_PLATFORMTHEME
 "$program" >"$work/app.log" 2>&1 &
 app_pid=$!
 
-window=$(timeout 20 xdotool search --sync --name '^Pexira! - File not saved\.$' | head -n 1)
+# xdotool gives up when a window goes while it looks (the splash closing): ask again.
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --name '^Pexira! - File not saved\.$' 2>/dev/null | head -n 1)
+  [ -n "$window" ] && break
+  sleep 0.2
+done
 [ -n "$window" ] || { cat "$work/app.log"; cat "$work/xvfb.log"; fail "no main window"; }
 sleep 2  # the splash closes after 1.5 s
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"

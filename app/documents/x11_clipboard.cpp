@@ -143,7 +143,8 @@ std::optional<QByteArray> textPlainOnly(const QMimeData& clipboard) {
     // The owner's list of forms, as atoms (Qt keeps it to itself).
     const QByteArray list = clipboard.data(QStringLiteral("TARGETS"));
     std::vector<xcb_atom_t> targets(std::size_t(list.size()) / sizeof(xcb_atom_t));
-    std::memcpy(targets.data(), list.constData(), targets.size() * sizeof(xcb_atom_t));
+    // An empty list has no storage to copy from.
+    if (!targets.empty()) std::memcpy(targets.data(), list.constData(), targets.size() * sizeof(xcb_atom_t));
     const auto offers = [&](xcb_atom_t atom) {
         return atom != XCB_NONE && std::find(targets.begin(), targets.end(), atom) != targets.end();
     };

@@ -76,7 +76,12 @@ sleep 0.3
 
 # File > Save as... (F12), type the path into the file dialog.
 xdotool key --window "$window" F12
-dialog=$(timeout 10 xdotool search --sync --name '^Save File$' | head -n 1)
+dialog=""
+for _ in $(seq 50); do
+  dialog=$(xdotool search --onlyvisible --name '^Save File$' 2>/dev/null | head -n 1)
+  [ -n "$dialog" ] && break
+  sleep 0.2
+done
 [ -n "$dialog" ] || fail "no Save As dialog"
 sleep 0.5
 xdotool windowfocus "$dialog" 2>/dev/null

@@ -14,41 +14,9 @@
 set -u
 program="$1"
 cli="$2"
-for tool in Xvfb xdotool xclip python3; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
-work="$(mktemp -d)"
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAILED: $*"; exit 1; }
+source "$(dirname "$0")/x_session.sh" xclip python3
 hex() { od -An -tx1 -v | tr -d ' \n'; }
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-
-mkdir -m 700 "$work/config" "$work/runtime" "$work/home"
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home"
-export QT_QPA_PLATFORM=xcb
-unset QT_QPA_PLATFORMTHEME
-
-"$program" >"$work/app.log" 2>&1 &
-app_pid=$!
-window=$(timeout 20 xdotool search --sync --name '^Pexira! - File not saved\.$' | head -n 1)
-[ -n "$window" ] || { cat "$work/app.log"; fail "no main window"; }
-sleep 2  # the splash closes after 1.5 s
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-sleep 0.3
+start_program "$program"
 
 # One key at a time, to whatever holds the keyboard (the window, an open menu
 # or dialog): a menu takes its next key only once it is open.

@@ -6,52 +6,14 @@
 # Usage: crash_recovery_e2e.sh PATH_TO_PEXIRA
 set -u
 program="$1"
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
-work="$(mktemp -d)"
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill -9 "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAILED: $*"; [ -f "$work/app.log" ] && cat "$work/app.log"; exit 1; }
-# The first window whose name matches $1, waiting up to 20 s. xdotool gives up
-# when a window goes while it looks (the splash closing), so it is asked again.
-find_window() {
-  local w
-  for _ in $(seq 100); do
-    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-    [ -n "$w" ] && { echo "$w"; return; }
-    sleep 0.2
-  done
-}
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+source "$(dirname "$0")/x_session.sh"
 
 # Backups go to $Temp/backup.
-mkdir -m 700 "$work/config" "$work/runtime" "$work/home" "$work/tmp" "$work/out"
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" Temp="$work/tmp"
-export QT_QPA_PLATFORM=xcb
-unset QT_QPA_PLATFORMTHEME
+mkdir -m 700 "$work/tmp" "$work/out"
+export Temp="$work/tmp"
 backups="$work/tmp/backup"
 
-"$program" >"$work/app.log" 2>&1 &
-app_pid=$!
-window=$(find_window '^Pexira! - File not saved\.$')
-[ -n "$window" ] || fail "no main window"
-sleep 2  # the splash closes after 1.5 s
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-sleep 0.3
+start_program "$program"
 # Inscript: k d k is KA + virama + KA, the glyph A1.
 xdotool key --window "$window" k d k
 sleep 0.3
@@ -67,7 +29,7 @@ kill -9 "$app_pid"
 wait "$app_pid" 2>/dev/null
 app_pid=""
 
-"$program" >"$work/app2.log" 2>&1 &
+"$program" >"$work/app.log" 2>&1 &
 app_pid=$!
 question=$(find_window '^Pexira!$')
 [ -n "$question" ] || fail "no recovery question at the next start"

@@ -7,48 +7,9 @@
 # Usage: typing_e2e.sh PATH_TO_PEXIRA
 set -u
 program="$1"
-for tool in Xvfb xdotool xclip; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
-work="$(mktemp -d)"
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAILED: $*"; exit 1; }
-
-# A display of our own.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-
-mkdir -m 700 "$work/config" "$work/runtime" "$work/home" "$work/out"
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home"
-export QT_QPA_PLATFORM=xcb
-unset QT_QPA_PLATFORMTHEME
-
-"$program" >"$work/app.log" 2>&1 &
-app_pid=$!
-
-# xdotool gives up when a window goes while it looks (the splash closing): ask again.
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Pexira! - File not saved\.$' 2>/dev/null | head -n 1)
-  [ -n "$window" ] && break
-  sleep 0.2
-done
-[ -n "$window" ] || { cat "$work/app.log"; cat "$work/xvfb.log"; fail "no main window"; }
-sleep 2  # the splash closes after 1.5 s
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-sleep 0.3
+source "$(dirname "$0")/x_session.sh" xclip
+mkdir "$work/out"
+start_program "$program"
 
 # Inscript: k d k is KA + virama + KA, one ligature glyph.
 xdotool key --window "$window" k d k
@@ -76,12 +37,7 @@ sleep 0.3
 
 # File > Save as... (F12), type the path into the file dialog.
 xdotool key --window "$window" F12
-dialog=""
-for _ in $(seq 50); do
-  dialog=$(xdotool search --onlyvisible --name '^Save File$' 2>/dev/null | head -n 1)
-  [ -n "$dialog" ] && break
-  sleep 0.2
-done
+dialog=$(find_window '^Save File$' 10)
 [ -n "$dialog" ] || fail "no Save As dialog"
 sleep 0.5
 xdotool windowfocus "$dialog" 2>/dev/null
